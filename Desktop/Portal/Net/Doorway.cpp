@@ -1,0 +1,60 @@
+#include "Desktop/Portal/Net/Doorway.h"
+
+namespace Portal
+{
+
+using boost::asio::ip::tcp;
+
+Doorway::Doorway(Context& context, const char* host, std::uint16_t& port, PeerFactory makePeer)
+    : m_context(context), m_host(host), m_makePeer(std::move(makePeer)),
+      m_acceptor(Listen(context.GetIo(), host, port)), m_port(port)
+{
+    Accept();
+}
+
+Doorway::~Doorway()
+{
+    for (const auto& link : m_links)
+    {
+        link->Release();
+    }
+}
+
+void Doorway::SetOpen(bool isOpen)
+{
+    if (!isOpen)
+    {
+        m_acceptor.close();
+    }
+    else if (!m_acceptor.is_open())
+    {
+        m_acceptor = Listen(m_context.GetIo(), m_host, m_port);
+        Accept();
+    }
+}
+
+std::vector<std::shared_ptr<SocketLink>> Doorway::GetLinks()
+{
+    std::erase_if(m_links, [](const auto& link) { return link->IsFinished(); });
+    return m_links;
+}
+
+void Doorway::Accept()
+{
+    m_acceptor.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
+        if (error == boost::asio::error::operation_aborted || !m_acceptor.is_open())
+        {
+            return;
+        }
+        if (!error)
+        {
+            const auto link = std::make_shared<SocketLink>(m_context, m_controls, std::move(socket));
+            m_links = GetLinks();
+            m_links.push_back(link);
+            link->Start(m_makePeer(*link));
+        }
+        Accept();
+    });
+}
+
+} // namespace Portal

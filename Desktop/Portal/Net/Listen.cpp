@@ -1,0 +1,28 @@
+#include "Desktop/Portal/Net/Listen.h"
+
+#include <stdexcept>
+
+namespace Portal
+{
+
+boost::asio::ip::tcp::acceptor Listen(boost::asio::io_context& io, const char* host, std::uint16_t& port)
+{
+    using boost::asio::ip::tcp;
+    try
+    {
+        tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::make_address(host), port));
+        port = acceptor.local_endpoint().port();
+        return acceptor;
+    }
+    catch (const boost::system::system_error& error)
+    {
+        const std::string where = "port " + std::to_string(port) + " of " + host;
+        if (error.code() == boost::asio::error::address_in_use)
+        {
+            throw std::runtime_error("The portal cannot start, because " + where + " is already in use.");
+        }
+        throw std::runtime_error("The portal cannot listen on " + where + " (" + error.code().message() + ").");
+    }
+}
+
+} // namespace Portal

@@ -1,0 +1,15 @@
+#pragma once
+
+// Brings in Asio: include this from source files only.
+#include <utility>
+
+#include <boost/asio/ip/tcp.hpp>
+
+namespace Portal
+{
+
+/// Listens on a loopback address and writes the port it got back to `port`.
+/// Throws std::runtime_error with a sentence for the user when the port cannot be had.
+[[nodiscard]] boost::asio::ip::tcp::acceptor Listen(boost::asio::io_context& io, const char* host, std::uint16_t& port);
+
+} // namespace Portal

@@ -1,0 +1,268 @@
+#include "Desktop/Portal/Net/SocketLink.h"
+
+#include "Vaskor/ExceptionCatcher.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
+namespace Portal
+{
+namespace
+{
+
+using boost::asio::ip::tcp;
+using boost::system::error_code;
+using KxMobile::PERMISSION_TYPE;
+using KxMobile::SessionLoginRecord;
+
+/// A client that falls this far behind has stopped reading.
+constexpr std::size_t MOST_UNSENT_BYTES = 16 << 20;
+
+} // namespace
+
+SocketLink::SocketLink(Context& context, DoorControls& controls, tcp::socket socket)
+    : m_context(context), m_controls(controls), m_socket(std::move(socket)),
+      m_plannedCut(std::exchange(controls.nextCut, std::nullopt))
+{
+    error_code ignored;
+    m_socket.set_option(tcp::no_delay(true), ignored);
+    m_socket.non_blocking(true, ignored);
+}
+
+void SocketLink::Start(std::unique_ptr<Peer> peer)
+{
+    m_peer = std::move(peer);
+    Read();
+}
+
+void SocketLink::Send(const Kx2::Command& command)
+{
+    CountFrame(command.GetType());
+    if (m_state == State::CLOSING)
+    {
+        return;
+    }
+
+    std::string frame(Kx2::FRAME_HEADER_SIZE, '\0');
+    Kx2::WriteFrameHeader(frame.data(), command.GetType(), static_cast<std::uint16_t>(command.GetContentLength()));
+    frame.append(command.GetContent().begin(), command.GetContent().end());
+    Kx2::TransformPayload(m_context.GetSettings().transformKey, command.GetType(),
+                          std::span(frame).subspan(Kx2::FRAME_HEADER_SIZE));
+    (m_isStalled ? m_heldOutput : m_output) += frame;
+    m_output.size() > MOST_UNSENT_BYTES ? Abort() : Flush();
+}
+
+void SocketLink::Close()
+{
+    BeginClosing();
+    Flush();
+}
+
+void SocketLink::Apply(Cut cut)
+{
+    m_isStalled = cut == Cut::STALL;
+    if (cut == Cut::CLOSE)
+    {
+        Close();
+    }
+    else if (cut == Cut::RESET)
+    {
+        Abort();
+    }
+}
+
+void SocketLink::Resume()
+{
+    m_isStalled = false;
+    m_output += std::exchange(m_heldOutput, {});
+    Flush();
+    HandleInput();
+}
+
+void SocketLink::Release()
+{
+    m_state = State::CLOSING;
+    m_peer.reset();
+    error_code ignored;
+    m_socket.close(ignored);
+}
+
+void SocketLink::Read()
+{
+    m_socket.async_read_some(boost::asio::buffer(m_chunk),
+                             [this, self = shared_from_this()](const error_code& error, std::size_t size) {
+                                 m_hasClientClosed = error.failed();
+                                 if (m_state != State::CLOSING)
+                                 {
+                                     m_input.append(m_chunk.data(), size);
+                                 }
+                                 HandleInput();
+                                 if (!error)
+                                 {
+                                     Read();
+                                 }
+                             });
+}
+
+void SocketLink::HandleInput()
+{
+    while (!m_isStalled && m_state != State::CLOSING && m_input.size() >= Kx2::FRAME_HEADER_SIZE)
+    {
+        const auto type = static_cast<std::uint8_t>(m_input.front());
+        const std::size_t length = Kx2::PayloadLength(m_input.data());
+        if (length > Kx2::MAX_PAYLOAD_SIZE)
+        {
+            Abort();
+            return;
+        }
+        if (m_input.size() < Kx2::FRAME_HEADER_SIZE + length)
+        {
+            break;
+        }
+        CountFrame(type);
+        if (m_isStalled || m_state == State::CLOSING)
+        {
+            break;
+        }
+
+        const std::span payload = std::span(m_input).subspan(Kx2::FRAME_HEADER_SIZE, length);
+        Kx2::TransformPayload(m_context.GetSettings().transformKey, type, payload);
+        const Kx2::Command frame(type, payload.data(), length);
+        m_input.erase(0, Kx2::FRAME_HEADER_SIZE + length);
+        if (!Vaskor::CallGuarded([&] { HandleFrame(frame); }))
+        {
+            Close();
+        }
+        m_context.GetTimers().RunDue();
+    }
+    if (m_hasClientClosed && !m_isStalled)
+    {
+        Close();
+    }
+}
+
+void SocketLink::HandleFrame(const Kx2::Command& frame)
+{
+    const std::uint8_t type = frame.GetType();
+    if (m_context.GetSettings().recordFrames && type != Kx2::LinkControl::PULSE)
+    {
+        m_controls.received.push_back({type, {frame.GetContent().begin(), frame.GetContent().end()}});
+    }
+    if (m_controls.ignoredTypes.contains(type))
+    {
+        return;
+    }
+
+    if (type == Kx2::LinkControl::PULSE)
+    {
+        Send(frame);
+    }
+    else if (m_state == State::READY)
+    {
+        m_peer->OnCommand(frame);
+    }
+    else if (m_state == State::LOGGING_IN && type == Kx2::LinkControl::LOGIN)
+    {
+        HandleLogin(frame);
+    }
+    else if (m_state == State::GRANTED && type == Kx2::LinkControl::READY)
+    {
+        m_state = State::READY;
+        m_peer->OnReady();
+    }
+    else
+    {
+        Close();
+    }
+}
+
+void SocketLink::HandleLogin(const Kx2::Command& frame)
+{
+    const auto request = frame.ReadContent<SessionLoginRecord>();
+    SessionLoginRecord answer;
+    answer.userName = {};
+    answer.password = {};
+    answer.loginType = request.loginType;
+    if (m_controls.denialsLeft > 0)
+    {
+        --m_controls.denialsLeft;
+        answer.permission = m_controls.denial;
+    }
+    else
+    {
+        answer.permission = static_cast<std::uint8_t>(m_peer->OnLogin(request, answer));
+    }
+
+    m_state = State::GRANTED;
+    Send(Kx2::Command(Kx2::LinkControl::LOGIN, answer));
+    if (answer.permission != static_cast<std::uint8_t>(PERMISSION_TYPE::GRANTED))
+    {
+        Close();
+    }
+}
+
+void SocketLink::CountFrame(std::uint8_t type)
+{
+    if (m_state == State::CLOSING)
+    {
+        return;
+    }
+    ++m_controls.frameCount;
+    if (type != Kx2::LinkControl::PULSE && m_plannedCut && --m_plannedCut->frame == 0)
+    {
+        m_controls.isCutPending = false;
+        Apply(std::exchange(m_plannedCut, std::nullopt)->cut);
+    }
+}
+
+void SocketLink::Flush()
+{
+    error_code error;
+    while (!m_output.empty() && !error)
+    {
+        m_output.erase(0, m_socket.write_some(boost::asio::buffer(m_output), error));
+    }
+
+    if (error == boost::asio::error::would_block)
+    {
+        if (!std::exchange(m_isAwaitingRoom, true))
+        {
+            m_socket.async_wait(tcp::socket::wait_write, [this, self = shared_from_this()](const error_code&) {
+                m_isAwaitingRoom = false;
+                Flush();
+            });
+        }
+    }
+    else if (error)
+    {
+        Abort();
+    }
+    else if (m_state == State::CLOSING && !m_isStalled)
+    {
+        // Closing outright while the client still sends would reset the link, and lose what it has not yet read.
+        m_socket.shutdown(tcp::socket::shutdown_send, error);
+        if (m_hasClientClosed)
+        {
+            m_socket.close(error);
+        }
+    }
+}
+
+void SocketLink::Abort()
+{
+    BeginClosing();
+    m_output.clear();
+    error_code ignored;
+    m_socket.set_option(tcp::socket::linger(true, 0), ignored);
+    m_socket.close(ignored);
+}
+
+void SocketLink::BeginClosing()
+{
+    if (std::exchange(m_state, State::CLOSING) != State::CLOSING)
+    {
+        boost::asio::post(m_context.GetIo(), [this, self = shared_from_this()] { m_peer.reset(); });
+    }
+}
+
+} // namespace Portal

@@ -1,0 +1,88 @@
+#pragma once
+
+// Brings in Asio: include this from source files only.
+#include "Desktop/Portal/Context.h"
+#include "Desktop/Portal/Net/Door.h"
+#include "Desktop/Portal/Net/Listen.h"
+#include "Desktop/Portal/Net/Peer.h"
+#include "Kobaltrix2/Common/Wire/Frame.h"
+
+#include <set>
+
+namespace Portal
+{
+
+/// The faults that a door's links are to show, and what they have seen.
+struct DoorControls
+{
+    struct PlannedCut
+    {
+        unsigned frame = 0;
+        Cut cut = Cut::CLOSE;
+    };
+
+    std::uint8_t denial = 0;
+    unsigned denialsLeft = 0;
+    std::set<std::uint8_t> ignoredTypes;
+    /// Taken by the next link.
+    std::optional<PlannedCut> nextCut;
+    bool isCutPending = false;
+
+    std::vector<Frame> received;
+    std::uint64_t frameCount = 0;
+};
+
+/// The server's end of the framed link: the transform, the login exchange, pulses and closing. Portal thread only.
+class SocketLink final : public Link, public std::enable_shared_from_this<SocketLink>
+{
+public:
+    SocketLink(Context& context, DoorControls& controls, boost::asio::ip::tcp::socket socket);
+
+    void Start(std::unique_ptr<Peer> peer);
+    void Send(const Kx2::Command& command) override;
+    void Close() override;
+
+    void Apply(Cut cut);
+    void Resume();
+    /// Drops the peer and the socket at once. Not to be called from inside the peer.
+    void Release();
+
+    [[nodiscard]] bool IsFinished() const { return !m_socket.is_open() && !m_peer; }
+    [[nodiscard]] bool HasUnsentOutput() const { return !m_output.empty(); }
+
+private:
+    enum class State
+    {
+        LOGGING_IN,
+        GRANTED,
+        READY,
+        CLOSING
+    };
+
+    void Read();
+    void HandleInput();
+    void HandleFrame(const Kx2::Command& frame);
+    void HandleLogin(const Kx2::Command& frame);
+    void CountFrame(std::uint8_t type);
+    void Flush();
+    void Abort();
+    void BeginClosing();
+
+    Context& m_context;
+    DoorControls& m_controls;
+    boost::asio::ip::tcp::socket m_socket;
+    std::unique_ptr<Peer> m_peer;
+    State m_state = State::LOGGING_IN;
+    std::optional<DoorControls::PlannedCut> m_plannedCut;
+    bool m_isStalled = false;
+    bool m_hasClientClosed = false;
+    bool m_isAwaitingRoom = false;
+
+    std::array<char, Kx2::MAX_FRAME_SIZE> m_chunk{};
+    std::string m_input;
+    std::string m_output;
+    /// Sent while stalled.
+    std::string m_heldOutput;
+};
+
+} // namespace Portal

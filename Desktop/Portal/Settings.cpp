@@ -1,0 +1,119 @@
+#include "Desktop/Portal/Settings.h"
+
+#include <boost/property_tree/ini_parser.hpp>
+
+#include <charconv>
+#include <fstream>
+
+namespace Portal
+{
+namespace
+{
+
+using Section = boost::property_tree::ptree;
+
+constexpr std::string_view ACCOUNT_PREFIX = "account ";
+
+/// Decimal, or hexadecimal after "0x".
+template <class T>
+void ReadNumber(const Section& section, const std::string& key, T& value)
+{
+    const auto text = section.get_optional<std::string>(key);
+    if (!text)
+    {
+        return;
+    }
+    const bool isHexadecimal = text->starts_with("0x");
+    const char* end = text->data() + text->size();
+    const auto result = std::from_chars(text->data() + (isHexadecimal ? 2 : 0), end, value, isHexadecimal ? 16 : 10);
+    if (result.ec != std::errc() || result.ptr != end)
+    {
+        throw std::runtime_error("\"" + key + "\" must be a number from 0 to " +
+                                 std::to_string(std::numeric_limits<T>::max()));
+    }
+}
+
+void ReadGeneral(const Section& section, Settings& settings)
+{
+    ReadNumber(section, "starting_money", settings.startingMoney);
+    ReadNumber(section, "hands_for_offer", settings.handsForOffer);
+    ReadNumber(section, "transform", settings.transformKey);
+    if (section.count("seed") != 0)
+    {
+        ReadNumber(section, "seed", settings.seed.emplace());
+    }
+    settings.artFolder = section.get("art", "");
+}
+
+void ReadPorts(const Section& section, Ports& ports)
+{
+    ReadNumber(section, "account", ports.account);
+    ReadNumber(section, "login", ports.login);
+    ReadNumber(section, "base", ports.base);
+    ReadNumber(section, "verify", ports.verify);
+    ReadNumber(section, "verify2", ports.verify2);
+    ReadNumber(section, "web", ports.web);
+}
+
+AccountSettings ReadAccount(const std::string& name, const Section& section)
+{
+    AccountSettings account{name, section.get("password", ""), section.get("nickname", "")};
+    ReadNumber(section, "money", account.money);
+    ReadNumber(section, "diamonds", account.diamonds);
+    return account;
+}
+
+Settings Read(std::istream& stream)
+{
+    Section sections;
+    boost::property_tree::read_ini(stream, sections);
+
+    Settings settings;
+    for (const auto& [name, section] : sections)
+    {
+        if (name == "portal")
+        {
+            ReadGeneral(section, settings);
+        }
+        else if (name == "ports")
+        {
+            ReadPorts(section, settings.ports);
+        }
+        else if (name.starts_with(ACCOUNT_PREFIX))
+        {
+            settings.accounts.push_back(ReadAccount(name.substr(ACCOUNT_PREFIX.size()), section));
+        }
+        else
+        {
+            throw std::runtime_error("\"" + name + "\" is not a section that the portal knows");
+        }
+    }
+    return settings;
+}
+
+} // namespace
+
+Settings Settings::Load(const std::filesystem::path& file)
+{
+    const std::string start = "The portal's settings file " + file.string();
+    std::ifstream stream(file);
+    if (!stream)
+    {
+        throw std::runtime_error(start + " cannot be read.");
+    }
+    try
+    {
+        return Read(stream);
+    }
+    catch (const boost::property_tree::ini_parser_error& error)
+    {
+        throw std::runtime_error(start + " is wrong on line " + std::to_string(error.line()) + ": " + error.message() +
+                                 ".");
+    }
+    catch (const std::runtime_error& error)
+    {
+        throw std::runtime_error(start + " is wrong: " + error.what() + ".");
+    }
+}
+
+} // namespace Portal

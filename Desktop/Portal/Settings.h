@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Portal
+{
+
+/// The portal listens on loopback only.
+inline constexpr const char* HOST = "127.0.0.1";
+inline constexpr const char* SECOND_VERIFY_HOST = "127.0.0.2";
+
+/// In the settings, 0 asks for any free port; a running portal reports the ports it got.
+struct Ports
+{
+    std::uint16_t account = 2594;
+    std::uint16_t login = 0;
+    std::uint16_t base = 0;
+    std::uint16_t verify = 2588;
+    /// On SECOND_VERIFY_HOST.
+    std::uint16_t verify2 = 2588;
+    std::uint16_t web = 8590;
+};
+
+struct AccountSettings
+{
+    std::string name;
+    std::string password;
+    /// UTF-8. An account without one is asked to choose it when it first signs in.
+    std::string nickname;
+    std::uint32_t money = 0;
+    std::uint32_t diamonds = 0;
+};
+
+struct Settings
+{
+    /// Reads an INI file such as portal.ini; what it leaves out keeps its default.
+    /// Throws std::runtime_error, with a sentence for the user, when the file is missing or wrong.
+    [[nodiscard]] static Settings Load(const std::filesystem::path& file);
+
+    Ports ports;
+    std::vector<AccountSettings> accounts;
+    /// What an account starts with when it is registered, or made by a social login.
+    std::uint32_t startingMoney = 10000;
+    /// How many hands earn a player the deposit offer.
+    std::uint32_t handsForOffer = 15;
+    /// Fixes shuffles, bots and prizes. Keys and login codes never depend on it.
+    std::optional<std::uint32_t> seed;
+    /// The constant of the payload transform; the game must use the same.
+    std::uint8_t transformKey = 0x5A;
+    /// The generated art, for the pictures that the web side serves. May be empty.
+    std::filesystem::path artFolder;
+    /// Keeps every frame received, for Server::Received.
+    bool recordFrames = false;
+};
+
+} // namespace Portal

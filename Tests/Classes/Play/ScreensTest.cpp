@@ -1,0 +1,122 @@
+// Every phase of a hand at a full table, saved under screenshots/ in the build folder for a person to look at. The
+// fixture fails the test if any picture, sound or text is missing.
+
+#include "Desktop/Portal/Game/ChestService.h"
+#include "Tests/Support/Table/TableFixture.h"
+
+using namespace ResourceNames;
+using enum PlayStage::GameState;
+
+namespace
+{
+
+struct Device
+{
+    const char* name;
+    KxMobile::LANGUAGE_TYPE language;
+    Engine::Size screen;
+};
+
+class Screens : public Testing::TableFixture, public testing::WithParamInterface<Device>
+{
+protected:
+    void Save(const std::string& phase) { SaveScreenshot("table-" + std::string(GetParam().name) + "-" + phase); }
+};
+
+TEST_P(Screens, OfAHandLackNothing)
+{
+    shell.language = GetParam().language;
+    screen = GetParam().screen;
+    SeatCallingBots({1, 2, 3, 4, 5, 6});
+    Portal::HandScript hand;
+    hand.deck = {{{0, "As Ks"}, {1, "Qd Qc"}, {2, "9h 9d"}, {3, "7c 2d"}, {4, "Jd Jh"}, {5, "8c 3d"}, {6, "Ad 5c"}},
+                 "Qs 9s 5h 4c 2s"};
+    hand.chips = {{1, 25000}, {2, 18000}, {4, 600}, {6, 1200000}};
+    hand.moves = {{3, {{PlayerAction::FOLD, 0}}}, {4, {{PlayerAction::ALL_IN, 0}}}, {5, {{PlayerAction::FOLD, 0}}}};
+    Stack(hand);
+    Sit();
+
+    ASSERT_TRUE(AwaitMyTurn());
+    StepSeconds(1);
+    Save("1-turn");
+    Click(BUTTON_RAISE);
+    Click(BUTTON_RAISE_PLUS);
+    StepSeconds(1);
+    Save("2-raise");
+    Click(BUTTON_RAISE_CONFIRM);
+    ASSERT_TRUE(AwaitState(PLAY_SV_DEAL_FLOP));
+    for (int street = 0; street < 3; ++street)
+    {
+        ASSERT_TRUE(AwaitMyTurn());
+        Click(BUTTON_CHECK);
+        if (street != 1)
+            continue;
+        StepSeconds(1);
+        Save("3-waiting");
+    }
+    ASSERT_TRUE(AwaitState(PLAY_SV_SHOW_DECISION));
+    Save("4-showdown");
+    ASSERT_TRUE(StepUntil([&] { return FindPicture("B_Rice_08.png"); }));
+    Save("5-win");
+    ASSERT_TRUE(FinishHand());
+
+    ASSERT_TRUE(AwaitMyTurn());
+    Click(BUTTON_FOLD);
+    ASSERT_TRUE(StepUntil([&] { return FindPicture(PIC_RESULT_WINNER); }));
+    StepSeconds(1.5);
+    Save("6-lost");
+}
+
+TEST_P(Screens, OfTheShowChoiceTheChestAndTheTopUpLackNothing)
+{
+    shell.language = GetParam().language;
+    screen = GetParam().screen;
+    SeatCallingBots({1, 3});
+    const auto alice = GetPortal().GetAccount(Portal::TestPortal::ALICE).id;
+    GetPortal().With<Portal::ChestService>([&](auto& chests) { chests.SetTimeLeft(alice, std::chrono::seconds(3)); });
+    Portal::HandScript foldOut;
+    foldOut.deck = {{{0, "Ts 9s"}, {1, "Kd 4c"}, {3, "7c 2d"}}, "Ad 9d 5h Jc 3s"};
+    foldOut.button = 0;
+    foldOut.moves = {{1, {{PlayerAction::FOLD, 0}}}, {3, {{PlayerAction::FOLD, 0}}}};
+    Stack(foldOut);
+    // Alice, the first to act, can only call her last 200, and loses them.
+    Portal::HandScript bust;
+    bust.deck = {{{0, "7c 2d"}, {1, "As Ah"}, {3, "Kd Kc"}}, "Ad 9s 5h Jc 3s"};
+    bust.chips = {{0, 200}};
+    bust.button = 0;
+    Stack(bust);
+    Sit();
+
+    ASSERT_TRUE(AwaitState(PLAY_SV_DEAL_HOLE_CARDS));
+    // The button has slid, and the cards are on their way.
+    StepSeconds(2.8);
+    Save("0-deal");
+    ASSERT_TRUE(AwaitMyTurn());
+    Raise(0.2F);
+    ASSERT_TRUE(StepUntil([&] { return Button(BUTTON_NO_SHOW) && Button(BUTTON_SHOW_CARD); }));
+    StepSeconds(0.5);
+    Save("7-show-choice");
+    Click(BUTTON_SHOW_CARD);
+    ASSERT_TRUE(FinishHand());
+
+    ASSERT_TRUE(StepUntil([&] { return FindPicture(PIC_CHEST_FINGER); }));
+    Save("8-chest");
+    Tap(FindPicture(PIC_CHEST_BOUNCE));
+    StepSeconds(1.5);
+    Save("9-chest-prize");
+
+    ASSERT_TRUE(FinishHand());
+    ASSERT_TRUE(StepUntil([&] { return Button(BUTTON_CONFIRM_EXCHANGE); }));
+    StepSeconds(1);
+    Save("10-exchange");
+}
+
+const Device DEVICES[] = {
+    {"en_3x2", KxMobile::LANGUAGE_ENGLISH, {960, 640}},
+    {"en_16x9", KxMobile::LANGUAGE_ENGLISH, {1280, 720}},
+    {"cht_3x2", KxMobile::LANGUAGE_TRADITIONAL_CHINESE, {960, 640}},
+    {"chs_16x9", KxMobile::LANGUAGE_SIMPLIFIED_CHINESE, {1280, 720}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, Screens, testing::ValuesIn(DEVICES), [](const auto& each) { return each.param.name; });
+
+} // namespace
