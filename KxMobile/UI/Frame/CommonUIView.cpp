@@ -109,6 +109,8 @@ void CommonUIView::UpdateCommonUIView(const std::vector<ImageBtnEvent>& events)
     }
 }
 
+void CommonUIView::ClickSystemBtn(Engine::MenuItem* /*sender*/) {}
+
 bool CommonUIView::UpdateCommonUINumber(std::size_t index, int number)
 {
     if (index >= m_badges.size() || !m_badges[index])

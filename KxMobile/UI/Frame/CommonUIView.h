@@ -29,6 +29,8 @@ public:
     bool UpdateCommonUINumber(std::size_t index, int number);
     /// Replaces the node's children by a badge, which shows at most 99 and nothing below 1.
     static void UpdateIconNumOnNode(Engine::Node* node, int number);
+    /// The handler for the banner's system button, which has no action of its own in this game.
+    void ClickSystemBtn(Engine::MenuItem* sender);
 
 private:
     CommonUIView();
