@@ -5,6 +5,8 @@
 
 #include "Classes/GameApp.h"
 #include "Classes/Lobby/LobbyStage.h"
+#include "Classes/Play/Component/Betting/ExchangeInterface.h"
+#include "Engine/Menus/MenuItem.h"
 #include "KxMobile/Common/Login/LoginView.h"
 #include "KxMobile/Platform/Language/MultiLanguage.h"
 #include "Tests/Support/Table/TableFixture.h"
@@ -51,6 +53,31 @@ protected:
     {
         const auto* lobby = dynamic_cast<LobbyStage*>(theApp().GetStage());
         return lobby && lobby->GetState() == LobbyStage::LOBBY_STATE_THEME_LIST && !IsLoadingOverlayShown() && !Box();
+    }
+
+    /// The exchange window's cancel button, or null when the window is not shown. The back key leaves that window
+    /// open, as it does every window that is not one of the menu bar's panels.
+    [[nodiscard]] Engine::Node* ExchangeCancelButton() const
+    {
+        const auto* window = Find<ExchangeInterface>();
+        if (!window)
+            return nullptr;
+        const auto within = [](const Engine::Node* node, const Engine::Node* ancestor) {
+            for (; node; node = node->getParent())
+            {
+                if (node == ancestor)
+                    return true;
+            }
+            return false;
+        };
+        const Engine::Node* confirm = FindPicture(KxMobile::LocalizedPicture("ConfirmExchange_Normal.png"));
+        for (Engine::Node* item :
+             FindAll([](Engine::Node& node) { return dynamic_cast<Engine::MenuItem*>(&node) != nullptr; }))
+        {
+            if (within(item, window) && !within(confirm, item))
+                return item;
+        }
+        return nullptr;
     }
 
     [[nodiscard]] Engine::Point AnyPoint()
@@ -125,11 +152,14 @@ TEST_F(Monkey, RoamsEveryStageWithoutACrashOrADeadEnd)
         std::cout << ' ' << KxMobile::GameAppBase::GetStageName(stage) << '=' << count;
     std::cout << '\n';
 
-    // No dead end: back keys and the boxes' buttons lead to the login screen or the lobby, and from there to a seat.
+    // No dead end: back keys, the boxes' buttons and the exchange window's cancel lead to the login screen or the
+    // lobby, and from there to a seat.
     for (int step = 0; step < WAYS_BACK && !LoginScreenTakesInput() && !LobbyListsRooms(); ++step)
     {
         if (Box())
             Box()->GetCancelButton() ? CancelBox() : ConfirmBox();
+        else if (Engine::Node* cancel = ExchangeCancelButton())
+            Tap(cancel);
         else
             PressBackKey();
         StepSeconds(2);
