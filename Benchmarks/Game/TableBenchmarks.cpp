@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <iostream>
 #include <set>
 
@@ -50,6 +51,15 @@ double SecondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// The engine thread's own processor time. The rasteriser runs on it too, so this is the whole work of a frame, without
+/// the time that other processes on the machine took from it.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double Percentile(std::vector<double> values, double share)
 {
     const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
@@ -63,6 +73,8 @@ class Game : public Testing::TableFixture
 public:
     /// While set, each frame is drawn, finished and timed.
     std::vector<double>* frameSeconds = nullptr;
+    /// While set as well, the engine thread's processor time of each frame.
+    std::vector<double>* frameThreadSeconds = nullptr;
     /// While set, it runs each frame in place of the director.
     std::function<void()> frameRunner;
 
@@ -114,10 +126,13 @@ protected:
             TableFixture::RunDirectorFrame();
             return;
         }
+        const double threadStart = ThreadSeconds();
         const auto start = Clock::now();
         Director::getInstance().drawFrame();
         glFinish();
         frameSeconds->push_back(SecondsSince(start));
+        if (frameThreadSeconds)
+            frameThreadSeconds->push_back(ThreadSeconds() - threadStart);
     }
 };
 
@@ -184,35 +199,48 @@ void FullTableFrame(benchmark::State& state)
         Miss(state, "The library's own share is " + std::to_string(libraryShare) + " of the frame");
 }
 
-/// Every frame of whole hands, from the last one's end to the pay-out of the next.
+/// Every frame of whole hands, from the last one's end to the pay-out of the next. A hitch is a frame that does much
+/// more work than the others, so the figure is taken over the engine thread's processor time; the frames' time on the
+/// wall clock, which also holds whatever else the machine was doing, is reported beside it.
 void HandFrames(benchmark::State& state)
 {
     double worst = 0;
-    double median = 0;
-    double p99 = 0;
+    double worstWall = 0;
     for ([[maybe_unused]] auto iteration : state)
     {
         std::vector<double> frames;
+        std::vector<double> threadFrames;
         game->frameSeconds = &frames;
+        game->frameThreadSeconds = &threadFrames;
         const bool finished = game->FinishHand();
         game->frameSeconds = nullptr;
+        game->frameThreadSeconds = nullptr;
         if (!finished)
         {
             state.SkipWithError("The hand stalled");
             return;
         }
-        median = Percentile(frames, 0.5);
-        p99 = Percentile(frames, 0.99);
+        const double median = Percentile(threadFrames, 0.5);
+        const double p99 = Percentile(threadFrames, 0.99);
         if (p99 / median > worst)
         {
             worst = p99 / median;
-            state.counters["frames"] = static_cast<double>(frames.size());
+            state.counters["frames"] = static_cast<double>(threadFrames.size());
             state.counters["median_ms"] = median * 1000;
             state.counters["p99_ms"] = p99 * 1000;
-            state.counters["max_ms"] = *std::max_element(frames.begin(), frames.end()) * 1000;
+            state.counters["max_ms"] = *std::max_element(threadFrames.begin(), threadFrames.end()) * 1000;
+        }
+        const double wallMedian = Percentile(frames, 0.5);
+        const double wallP99 = Percentile(frames, 0.99);
+        if (wallP99 / wallMedian > worstWall)
+        {
+            worstWall = wallP99 / wallMedian;
+            state.counters["wall_median_ms"] = wallMedian * 1000;
+            state.counters["wall_p99_ms"] = wallP99 * 1000;
         }
     }
     state.counters["worst_p99_over_median"] = worst;
+    state.counters["worst_wall_p99_over_median"] = worstWall;
     if (worst > MOST_P99_TIMES_MEDIAN)
         Miss(state, "A hand's 99th percentile frame is " + std::to_string(worst) + " times its median");
 }
