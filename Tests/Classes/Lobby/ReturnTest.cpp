@@ -1,4 +1,5 @@
 #include "Classes/Lobby/WinPrompt.h"
+#include "Classes/PayBack.h"
 #include "Desktop/Portal/Web/ConfigFiles.h"
 #include "KxMobile/Common/MsgBox/MsgBoxMgr.h"
 #include "LobbyFixture.h"
@@ -113,6 +114,34 @@ TEST_F(BackFromTable, AChangeThatEndsInBeingOutOfMoneyShowsTheLobby)
     DismissBox(PAID_BACK);
     DismissBox(LocalizedText("STRING_LEAVE_ROOM_NO_MONEY"));
     ExpectUsable();
+}
+
+using PayBack = Testing::LobbyFixture;
+
+TEST_F(PayBack, RoundsTheCoinsUpAndSaysNothingForLessThanOneOrWithoutARate)
+{
+    LaunchWithoutStages();
+    const struct
+    {
+        std::uint32_t rate;
+        std::uint32_t chips;
+        const char* text;
+    } cases[] = {
+        {100, 250, "Your 250 chips have been changed back into 3 Lumcoins."},
+        {100, 99, ""},
+        {0, 250, ""},
+    };
+    for (const auto& [rate, chips, text] : cases)
+    {
+        SCOPED_TRACE(std::to_string(chips) + " chips at " + std::to_string(rate));
+        theApp().GetHandOver().exchangeRate = rate;
+        theApp().GetHandOver().tableChips = chips;
+        ShowPayBackMessage(chips);
+        StepSeconds(0.5);
+        EXPECT_EQ(Box() ? Box()->GetText() : "", text);
+        if (Box())
+            ConfirmBox();
+    }
 }
 
 using WinPrompt = Testing::LobbyFixture;
