@@ -114,6 +114,23 @@ INSTANTIATE_TEST_SUITE_P(Seat, MidWay,
                                          std::pair(Portal::Street::TURN, 4), std::pair(Portal::Street::RIVER, 5),
                                          std::pair(Portal::Street::SETTLEMENT, 0)));
 
+TEST_F(Seat, ARoomThatListsNobodyAtATableWithAFixedLimitIsTakenAsItComes)
+{
+    GetPortal().Call([](Portal::Context& context) {
+        context.Get<Portal::Dealer>().StartBotHand(context.GetThemes().front(), Portal::Street::FLOP);
+    });
+    Sit();
+    StepSeconds(2);
+    ASSERT_TRUE(IsIn(PLAY_SV_ENTER_MID_WAY));
+
+    // Such a table takes its limit from the first player listed; this room lists none.
+    theApp().GetHandOver().themePlayerInfo.themeFlag = 1;
+    Inject({TableToClient::ROOM_INFO, RoomInfo{0, 100, 5000, {}}});
+    StepSeconds(1);
+    ASSERT_TRUE(Table());
+    EXPECT_TRUE(IsIn(PLAY_SV_WAIT_ROUND_START));
+}
+
 TEST_F(Seat, ChestPaysItsPrize)
 {
     const auto alice = GetPortal().GetAccount(TestPortal::ALICE).id;
