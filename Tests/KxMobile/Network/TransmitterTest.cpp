@@ -3,6 +3,7 @@
 #include "KxMobile/Network/VerifyTransceiver.h"
 #include "Tests/Support/Foundation/Bytes.h"
 #include "Tests/Support/Foundation/SteppedClock.h"
+#include "Tests/Support/Foundation/TraceLog.h"
 #include "Tests/Support/Foundation/WaitUntil.h"
 #include "Tests/Support/Socket/RawServer.h"
 
@@ -229,11 +230,15 @@ TEST_F(VerifyTransceiverTest, TradesTheNumberInThePictureForATicket)
     ASSERT_TRUE(Reaches(State::PICTURE_RECEIVED));
     EXPECT_EQ(link.GetPicture().pixels[HS_ENCODE_PIC::IndexOf(50, 1)], HS_ENCODE_PIC::INK);
 
+    // The account may be a social login's credential, so the trace must not show it.
+    const Testing::TraceLog trace;
     EXPECT_EQ(link.RequestToVerifyPic(std::string(25, 'a'), 0x1234), ZovResult::SUCCESS);
     link.MainProcess();
     Bytes request(19, 'a');
     std::ranges::copy(FromHex("00 34 12 00 00"), std::back_inserter(request));
     EXPECT_EQ(server.Read(27), RawServer::Frame(11, request));
+    EXPECT_TRUE(trace.Contains("Verification requested for ***"));
+    EXPECT_FALSE(trace.Contains("aaaa"));
 
     server.Send(RawServer::Frame(13));
     ASSERT_TRUE(Reaches(State::REFUSED));
