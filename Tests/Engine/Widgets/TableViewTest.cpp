@@ -168,6 +168,27 @@ TEST_F(Table, ReloadUnderTheFingerDropsTheTapAndATapMayRemoveTheTable)
     EXPECT_EQ(weak.get(), nullptr);
 }
 
+TEST_F(Table, TouchGoesOnToWhatListensAfterTheTable)
+{
+    struct Below : Layer
+    {
+        bool onTouchBegan(const Touch&) override
+        {
+            heard += "began ";
+            return true;
+        }
+        void onTouchEnded(const Touch&) override { heard += "ended"; }
+        std::string heard;
+    };
+    Below* const below = Scene().add(makeRef<Below>());
+    below->setTouchPriority(1);
+    below->setTouchEnabled(true);
+
+    Tap({150, 280});
+    EXPECT_EQ(heard, "+0-0!0");
+    EXPECT_EQ(below->heard, "began ended");
+}
+
 TEST_F(Table, SecondFingerEndsTheTapAndZoomsOnlyWhereAllowed)
 {
     const auto pinch = [this] {
