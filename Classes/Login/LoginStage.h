@@ -7,6 +7,17 @@
 
 class HelpView;
 
+/// A table component that the login screen can show by itself, so that a developer can look at it without a table.
+enum class LoginTestScene
+{
+    PLAYER_INFO,
+    EXCHANGE_WINDOW,
+    BLINDS,
+    CHIPS,
+    RESULTS,
+    RAISE_BAR,
+};
+
 /// The login screen. It logs in by itself when it can, else with what the player types or through the social network,
 /// stores the login for the next start, hands it to the connection hub and asks for the lobby.
 class LoginStage final : public KxMobile::StageBase,
@@ -29,6 +40,10 @@ public:
 
     /// Stops waiting for an account login, and uncovers the screen.
     void OnEnterForeground();
+
+    /// Hides the login screen and shows this component over the table's picture, filled with sample values, in place
+    /// of any scene shown before. For developers' tests only: the game never calls it. LoginTestScenes.cpp.
+    void ShowTestScene(LoginTestScene scene);
 
 private:
     friend void SetDisplayAccountAndPassword(const std::string& account, const std::string& password);
@@ -88,6 +103,8 @@ private:
     KxMobile::LoginController* m_controller = nullptr;
     Engine::Node* m_verifyHalo = nullptr;
     HelpView* m_help = nullptr;
+    /// Null unless a test scene is shown.
+    Engine::Node* m_testScene = nullptr;
     /// Null unless it is open.
     KxMobile::NicknameRegisterView* m_nicknameDialog = nullptr;
 
