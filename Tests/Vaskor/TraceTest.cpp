@@ -6,7 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <future>
+#include <thread>
 
 using namespace Vaskor;
 using testing::ElementsAre;
@@ -65,6 +69,36 @@ TEST(Trace, TestsEachSourceLineOnce)
     EXPECT_TRUE(Trace::TestOnce("file", 1));
     EXPECT_FALSE(Trace::TestOnce(std::string("file").c_str(), 1));
     EXPECT_TRUE(Trace::TestOnce("file", 2));
+}
+
+// The first lines of a process, from two threads: one writes a block, holding the trace's lock, while the other's
+// first line makes the tracer. Neither may wait for the other. (Seen at exit, when threads traced for the first time.)
+TEST(Trace, FirstLinesFromTwoThreadsAtOnceDoNotWaitForEachOther)
+{
+    constexpr auto HEAD_START = std::chrono::milliseconds(100);
+    constexpr auto PATIENCE = std::chrono::seconds(15);
+    std::promise<void> held;
+    std::promise<void> creating;
+    auto block = std::async(std::launch::async, [&] {
+        const Vaskor::Mutex::UniqueLock lock(Vaskor::Trace::GetMutex());
+        held.set_value();
+        creating.get_future().wait();
+        // Real time, since nothing shows from outside that the other thread is making the tracer.
+        std::this_thread::sleep_for(HEAD_START);
+        Vaskor::Trace::Warn("FirstLines", "a block", {"its detail"});
+    });
+    auto first = std::async(std::launch::async, [&] {
+        held.get_future().wait();
+        creating.set_value();
+        Vaskor::Trace::Write(Vaskor::Trace::Level::INFO, "a first line");
+    });
+    const bool ended =
+        block.wait_for(PATIENCE) == std::future_status::ready && first.wait_for(PATIENCE) == std::future_status::ready;
+    if (!ended)
+    {
+        ADD_FAILURE() << "The two threads wait for each other";
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
 TEST(ExceptionCatcher, TurnsEveryKindOfThrowIntoLinesAndAFlag)

@@ -20,7 +20,9 @@ using OnceTag = std::pair<std::string, unsigned>;
 class TraceManager final : public DebuggerListener, public Singleton<TraceManager, Longevity::DIAGNOSTICS>
 {
 public:
-    TraceManager() { Add(this, GetDefaultMinLevel()); }
+    // Made under the singleton's creation lock, by the first thread that traces. No other thread sees the list yet, so
+    // it takes no trace lock: a thread that holds that lock while it writes a block may be waiting for the creation.
+    TraceManager() { m_entries.push_back({this, GetDefaultMinLevel()}); }
 
     void Add(Listener* listener, Level minimum)
     {
