@@ -67,10 +67,15 @@ const ThemeInfoForSelectSelf* FindTheme(const ThemeList& themes, const std::stri
     return found == themes.end() ? nullptr : &*found;
 }
 
+std::string FormatBlindAmount(std::int64_t value)
+{
+    return ShortAmount(value);
+}
+
 std::string GetBlindString(std::uint32_t smallBlind, BlindText kind)
 {
-    const std::string amounts = Vaskor::FillTemplate(LocalizedText("STRING_BLIND_RATE"), ShortAmount(smallBlind),
-                                                     ShortAmount(2 * std::int64_t{smallBlind}));
+    const std::string amounts = Vaskor::FillTemplate(LocalizedText("STRING_BLIND_RATE"), FormatBlindAmount(smallBlind),
+                                                     FormatBlindAmount(2 * std::int64_t{smallBlind}));
     if (kind == BlindText::AMOUNTS)
         return amounts;
     return LocalizedText("STRING_BLIND") + ":" + amounts + LocalizedText("STRING_TEXAS_CHIP");

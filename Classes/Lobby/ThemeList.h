@@ -43,5 +43,7 @@ enum class BlindText
 };
 
 [[nodiscard]] std::string GetBlindString(std::uint32_t smallBlind, BlindText kind);
+/// One blind of those texts, shortened as amounts are ("1K").
+[[nodiscard]] std::string FormatBlindAmount(std::int64_t value);
 /// "Lumcoins:chips", the two sides of the exchange rate.
 [[nodiscard]] std::string GetRateUnits();

@@ -97,9 +97,14 @@ void PrizeActivityPanel::ReadValues()
     }
 }
 
-void PrizeActivityPanel::FillCells()
+void PrizeActivityPanel::SortPriority()
 {
     std::stable_sort(m_entries.begin(), m_entries.end());
+}
+
+void PrizeActivityPanel::FillCells()
+{
+    SortPriority();
     for (std::size_t row = 0; row < m_entries.size(); ++row)
         m_cells[row]->SetCell(m_entries[row]);
 }

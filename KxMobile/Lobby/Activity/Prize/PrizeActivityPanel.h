@@ -32,6 +32,8 @@ private:
     void ClearAndCreatePrizeCells(std::uint32_t groupId);
     void ClearCells();
     void ReadValues();
+    /// Orders the rows: by theme, then those under way, those not begun and those done, then by target.
+    void SortPriority();
     void FillCells();
     void CloseGroup(std::uint32_t groupId);
 
