@@ -8,14 +8,18 @@ import com.zov.utility.LoadingView;
 import com.zov.utility.NicknameRegister;
 import com.zov.utility.UrlConnect;
 import com.zov.utility.WebviewMgr;
+import java.awt.AWTEvent;
 import java.awt.Component;
 import java.awt.Container;
 import java.awt.Frame;
 import java.awt.Point;
 import java.awt.Rectangle;
 import java.awt.Robot;
+import java.awt.Toolkit;
+import java.awt.event.AWTEventListener;
 import java.awt.event.InputEvent;
 import java.awt.event.KeyEvent;
+import java.awt.event.MouseEvent;
 import java.awt.event.WindowEvent;
 import java.awt.image.BufferedImage;
 import java.net.URI;
@@ -84,6 +88,7 @@ final class ViewsCheck {
         Shell.text("");
         Shell.text("");
         click(screen.get(), new Point(1, 1));
+        Check.eventually("the window has the focus", () -> onSwing(frame::isFocused));
     }
 
     private void textEntryKeepsToItsLengthAndEndsWithReturn() throws Exception {
@@ -199,11 +204,26 @@ final class ViewsCheck {
         Check.eventually("the click arrives", () -> view.isFocusOwner() || !view.isShowing());
     }
 
-    private void click(Component view, Point point) {
+    /** Clicks and waits until the shell has handled the release, so that a later focus request cannot be undone. */
+    private void click(Component view, Point point) throws Exception {
         SwingUtilities.convertPointToScreen(point, view);
-        robot.mouseMove(point.x, point.y);
-        robot.mousePress(InputEvent.BUTTON1_DOWN_MASK);
-        robot.mouseRelease(InputEvent.BUTTON1_DOWN_MASK);
+        CompletableFuture<AWTEvent> released = new CompletableFuture<>();
+        AWTEventListener listener = event -> {
+            if (event.getID() == MouseEvent.MOUSE_RELEASED) {
+                released.complete(event);
+            }
+        };
+        Toolkit.getDefaultToolkit().addAWTEventListener(listener, AWTEvent.MOUSE_EVENT_MASK);
+        try {
+            robot.mouseMove(point.x, point.y);
+            robot.mousePress(InputEvent.BUTTON1_DOWN_MASK);
+            robot.mouseRelease(InputEvent.BUTTON1_DOWN_MASK);
+            Check.eventually("the shell handles the click", released::isDone);
+            // Listeners see the event before the view does; an empty turn of the queue lets the view finish with it.
+            onSwing(() -> view);
+        } finally {
+            Toolkit.getDefaultToolkit().removeAWTEventListener(listener);
+        }
     }
 
     private void type(String text) {
