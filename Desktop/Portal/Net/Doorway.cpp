@@ -7,7 +7,7 @@ using boost::asio::ip::tcp;
 
 Doorway::Doorway(Context& context, const char* host, std::uint16_t& port, PeerFactory makePeer)
     : m_context(context), m_host(host), m_makePeer(std::move(makePeer)),
-      m_acceptor(Listen(context.GetIo(), host, port)), m_port(port)
+      m_acceptor(Listen(context.GetIo(), host, port)), m_holder(context.GetIo()), m_port(port)
 {
     Accept();
 }
@@ -24,10 +24,17 @@ void Doorway::SetOpen(bool isOpen)
 {
     if (!isOpen)
     {
-        m_acceptor.close();
+        if (m_acceptor.is_open())
+        {
+            m_acceptor.close();
+            // A closed door keeps its number, so that a game knocking there is refused instead of reaching whatever
+            // else on the machine might be given the port.
+            m_holder = Hold(m_context.GetIo(), m_host, m_port);
+        }
     }
     else if (!m_acceptor.is_open())
     {
+        m_holder.close();
         m_acceptor = Listen(m_context.GetIo(), m_host, m_port);
         Accept();
     }

@@ -30,6 +30,8 @@ private:
     const char* m_host;
     PeerFactory m_makePeer;
     boost::asio::ip::tcp::acceptor m_acceptor;
+    /// Keeps the port while the door is closed.
+    boost::asio::ip::tcp::acceptor m_holder;
     std::uint16_t m_port;
     DoorControls m_controls;
     std::vector<std::shared_ptr<SocketLink>> m_links;

@@ -25,4 +25,27 @@ boost::asio::ip::tcp::acceptor Listen(boost::asio::io_context& io, const char* h
     }
 }
 
+boost::asio::ip::tcp::acceptor Hold(boost::asio::io_context& io, const char* host, std::uint16_t port)
+{
+    using boost::asio::ip::tcp;
+    const tcp::endpoint endpoint(boost::asio::ip::make_address(host), port);
+    tcp::acceptor holder(io);
+    boost::system::error_code error;
+    // Links that came in by the closed listener may still use the port, which only address reuse lets us bind beside.
+    holder.open(endpoint.protocol(), error);
+    if (!error)
+    {
+        holder.set_option(tcp::acceptor::reuse_address(true), error);
+    }
+    if (!error)
+    {
+        holder.bind(endpoint, error);
+    }
+    if (error)
+    {
+        holder.close(error);
+    }
+    return holder;
+}
+
 } // namespace Portal

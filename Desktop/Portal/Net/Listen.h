@@ -12,4 +12,8 @@ namespace Portal
 /// Throws std::runtime_error with a sentence for the user when the port cannot be had.
 [[nodiscard]] boost::asio::ip::tcp::acceptor Listen(boost::asio::io_context& io, const char* host, std::uint16_t& port);
 
+/// Holds a port without listening on it: a connection there is refused, but no other listener and no outgoing
+/// connection on this machine is given the port meanwhile. Returns a closed acceptor when the port cannot be held.
+[[nodiscard]] boost::asio::ip::tcp::acceptor Hold(boost::asio::io_context& io, const char* host, std::uint16_t port);
+
 } // namespace Portal

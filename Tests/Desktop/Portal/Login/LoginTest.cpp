@@ -5,6 +5,7 @@
 #include "Tests/Support/Portal/TestPortal.h"
 #include "Tests/Support/Portal/WireClient.h"
 
+#include <boost/asio/ip/tcp.hpp>
 #include <gmock/gmock.h>
 
 namespace Portal
@@ -18,6 +19,16 @@ using testing::ElementsAre;
 
 constexpr const char* ALICE = TestPortal::ALICE;
 constexpr const char* PASSWORD = TestPortal::PASSWORD;
+
+/// Whether a listener elsewhere on the machine could have the port now.
+bool CouldBeTaken(std::uint16_t port)
+{
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor other(io, boost::asio::ip::tcp::v4());
+    boost::system::error_code error;
+    other.bind({boost::asio::ip::address_v4::any(), port}, error);
+    return !error;
+}
 
 class PortalLogin : public testing::Test
 {
@@ -207,6 +218,7 @@ TEST_F(PortalLogin, LinksAreCutStalledAndRefusedOnDemand)
 
     portal.SetOpen(Door::LOGIN, false);
     EXPECT_THROW(WireClient{ports.login}, std::runtime_error);
+    EXPECT_FALSE(CouldBeTaken(ports.login)) << "A closed door keeps its port";
     portal.SetOpen(Door::LOGIN, true);
     EXPECT_EQ(WireClient(ports.login).LogIn(ALICE, PASSWORD).permission, 1);
 }
