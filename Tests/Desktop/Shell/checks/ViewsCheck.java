@@ -26,6 +26,7 @@ import java.net.URI;
 import java.nio.file.Path;
 import java.util.Arrays;
 import java.util.List;
+import java.util.Properties;
 import java.util.concurrent.CompletableFuture;
 import java.util.function.Predicate;
 import java.util.function.Supplier;
@@ -48,6 +49,8 @@ final class ViewsCheck {
 
     private final Robot robot = new Robot();
     private final Path screenshots;
+    /** Where the window is on the display, as the display has it. */
+    private Rectangle window;
 
     private ViewsCheck(Path screenshots) throws Exception {
         this.screenshots = screenshots;
@@ -76,7 +79,11 @@ final class ViewsCheck {
         });
         Frame frame = Frame.getFrames()[0];
         Check.eventually("the game draws", () -> {
-            BufferedImage picture = robot.createScreenCapture(frame.getBounds());
+            window = displayedWindow();
+            if (window == null) {
+                return false;
+            }
+            BufferedImage picture = robot.createScreenCapture(window);
             return Arrays.stream(picture.getRGB(
                                          0, 0, picture.getWidth(), picture.getHeight(), null, 0, picture.getWidth()))
                            .distinct()
@@ -206,7 +213,7 @@ final class ViewsCheck {
 
     /** Clicks and waits until the shell has handled the release, so that a later focus request cannot be undone. */
     private void click(Component view, Point point) throws Exception {
-        SwingUtilities.convertPointToScreen(point, view);
+        Point inWindow = SwingUtilities.convertPoint(view, point, Frame.getFrames()[0]);
         CompletableFuture<AWTEvent> released = new CompletableFuture<>();
         AWTEventListener listener = event -> {
             if (event.getID() == MouseEvent.MOUSE_RELEASED) {
@@ -215,7 +222,7 @@ final class ViewsCheck {
         };
         Toolkit.getDefaultToolkit().addAWTEventListener(listener, AWTEvent.MOUSE_EVENT_MASK);
         try {
-            robot.mouseMove(point.x, point.y);
+            robot.mouseMove(window.x + inWindow.x, window.y + inWindow.y);
             robot.mousePress(InputEvent.BUTTON1_DOWN_MASK);
             robot.mouseRelease(InputEvent.BUTTON1_DOWN_MASK);
             Check.eventually("the shell handles the click", released::isDone);
@@ -242,6 +249,25 @@ final class ViewsCheck {
             frame.getToolkit().sync();
             return frame;
         });
-        ImageIO.write(robot.createScreenCapture(frame.getBounds()), "png", screenshots.resolve(name + ".png").toFile());
+        ImageIO.write(robot.createScreenCapture(window), "png", screenshots.resolve(name + ".png").toFile());
+    }
+
+    /**
+     * The window's place as the display has it, or null while it shows none. Without a window manager the toolkit's
+     * idea of it can be wrong (it has been seen to put a window in the display's corner that stood in its middle),
+     * so clicks and pictures go by the display's word.
+     */
+    private static Rectangle displayedWindow() throws Exception {
+        Process query = new ProcessBuilder("xdotool", "search", "--onlyvisible", "--name", "^Starvellium$",
+                "getwindowgeometry", "--shell")
+                                .redirectError(ProcessBuilder.Redirect.DISCARD)
+                                .start();
+        Properties geometry = new Properties();
+        geometry.load(query.getInputStream());
+        if (query.waitFor() != 0 || !geometry.containsKey("HEIGHT")) {
+            return null;
+        }
+        return new Rectangle(Integer.parseInt(geometry.getProperty("X")), Integer.parseInt(geometry.getProperty("Y")),
+                Integer.parseInt(geometry.getProperty("WIDTH")), Integer.parseInt(geometry.getProperty("HEIGHT")));
     }
 }
