@@ -39,6 +39,7 @@ PrizeActivityCell::PrizeActivityCell()
 
 void PrizeActivityCell::SetCell(const PrizeActivityCellEntry& entry)
 {
+    m_entry = entry;
     SetText(m_text, TEXT, PortalText(entry.activity.text));
     SetText(m_prize, PRIZE, PrizeText(entry.activity));
     SetAchievementData(entry.value, entry.activity.target);

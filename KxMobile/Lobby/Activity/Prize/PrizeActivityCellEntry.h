@@ -28,6 +28,7 @@ struct PrizeActivityCellEntry
                std::tuple(other.activity.themeId, other.GetRank(), other.activity.target);
     }
 
+    std::uint32_t groupId = 0;
     Kx2::PrizeActivityData activity;
     std::uint32_t value = 0;
 };

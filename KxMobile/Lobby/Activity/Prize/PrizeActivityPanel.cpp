@@ -70,7 +70,7 @@ void PrizeActivityPanel::ClearAndCreatePrizeCells(std::uint32_t groupId)
         const auto cell = makeRef<PrizeActivityCell>();
         Table().AddCell(cell);
         m_cells.push_back(cell);
-        m_entries.push_back({activity});
+        m_entries.push_back({groupId, activity});
     }
     ReadValues();
     FillCells();

@@ -1,5 +1,6 @@
 #include "ActivityFixture.h"
 #include "KxMobile/Lobby/Activity/Marquee/ActivityMessage.h"
+#include "KxMobile/Lobby/Activity/Prize/PrizeActivityCell.h"
 
 using Portal::ActivityService;
 using testing::Contains;
@@ -28,6 +29,20 @@ protected:
         PushFrom(52, Kx2::Command(Kx2::PrizeActivityCommand::UPDATE_PLAYER_DATA,
                                   Kx2::PlayerUpdateAchievements{groupId, activityId, value}));
     }
+    /// The one row of that activity; rows change places as they are sorted.
+    PrizeActivityCell& CellOf(std::uint32_t groupId, std::uint32_t activityId)
+    {
+        std::vector<PrizeActivityCell*> rows;
+        for (Engine::Node* node :
+             FindAll([](Engine::Node& node) { return dynamic_cast<PrizeActivityCell*>(&node) != nullptr; }))
+        {
+            auto* row = static_cast<PrizeActivityCell*>(node);
+            if (row->CheckGroupId(groupId) && row->CheckActivityId(activityId))
+                rows.push_back(row);
+        }
+        EXPECT_EQ(rows.size(), 1U);
+        return *rows.at(0);
+    }
 };
 
 TEST_F(PrizeActivity, RowsFollowTheirProgressAndOnlyReachingTheTargetIsAnnounced)
@@ -46,6 +61,7 @@ TEST_F(PrizeActivity, RowsFollowTheirProgressAndOnlyReachingTheTargetIsAnnounced
     PushValue(1, 1, 25);
     EXPECT_TRUE(IsAbove(WIN, PLAY)) << "what is complete last";
     EXPECT_THAT(Row(PLAY), UnorderedElementsAre(PLAY, "20/20", "7 Lumcoins", "Done"));
+    EXPECT_EQ(CellOf(1, 1).GetAchievement(), 25U) << "the row keeps the value, though it shows the target";
 
     // The rows trade places again, and neither keeps the other's status.
     PushValue(1, 2, 10);
