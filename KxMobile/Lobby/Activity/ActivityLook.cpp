@@ -97,8 +97,7 @@ Status Status::PutOn(Node* row, Point fraction, Point anchor, float fontSize)
 void Status::Set(bool isComplete) const
 {
     plate->initWithFile(isComplete ? BUTTON_ACTIVITY_COMPLETE.normal : BUTTON_ACTIVITY_PROGRESS.normal);
-    SetTextWithin(*label, LocalizedText(isComplete ? "STRING_ACTIVITY_COMPLETE" : "STRING_ACTIVITY_IN_PROGRESS"),
-                  STATUS_ROOM);
+    SetTextWithin(*label, LocalizedText(isComplete ? TEXT_ACTIVITY_COMPLETE : TEXT_ACTIVITY_IN_PROGRESS), STATUS_ROOM);
 }
 
 std::string ProgressText(std::uint32_t value, std::uint32_t target)

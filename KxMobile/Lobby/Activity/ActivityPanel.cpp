@@ -97,9 +97,9 @@ void ActivityPanel::InitIcon()
 void ActivityPanel::InitMenu()
 {
     const auto boxTab =
-        CreateMenuItemTag(PIC_ACTIVITY_PANEL_BUTTON_BOX_MISSION, LocalizedText("STRING_ACTIVITY_BOX_TAB"), BOX_TAB);
-    const auto prizeTab = CreateMenuItemTag(PIC_ACTIVITY_PANEL_BUTTON_PRIZE_ACTIVITY,
-                                            LocalizedText("STRING_ACTIVITY_PRIZE_TAB"), PRIZE_TAB);
+        CreateMenuItemTag(PIC_ACTIVITY_PANEL_BUTTON_BOX_MISSION, LocalizedText(TEXT_ACTIVITY_BOX_TAB), BOX_TAB);
+    const auto prizeTab =
+        CreateMenuItemTag(PIC_ACTIVITY_PANEL_BUTTON_PRIZE_ACTIVITY, LocalizedText(TEXT_ACTIVITY_PRIZE_TAB), PRIZE_TAB);
     m_boxTab = boxTab;
     m_prizeTab = prizeTab;
     m_tabs = Put(m_panel, ActivityMenu::create({boxTab, prizeTab}), TABS_POINT, {0, 0.5});
@@ -111,7 +111,7 @@ void ActivityPanel::InitMenu()
     m_detailButton =
         Put(m_panel, MenuItemImage::create(BUTTON_ACTIVITY_PANEL_DETAIL.normal, BUTTON_ACTIVITY_PANEL_DETAIL.pressed),
             DETAIL_BUTTON_POINT);
-    PutLabel(m_detailButton, DETAIL_CAPTION, LocalizedText("STRING_ACTIVITY_DETAIL"));
+    PutLabel(m_detailButton, DETAIL_CAPTION, LocalizedText(TEXT_ACTIVITY_DETAIL));
 
     PutButton(m_panel,
               MenuItemImage::create(BUTTON_ACTIVITY_PANEL_CLOSE_BTN.normal, BUTTON_ACTIVITY_PANEL_CLOSE_BTN.pressed,

@@ -24,7 +24,7 @@ constexpr char DATE_FORMAT[] = "%Y/%m/%d";
 
 std::string ValidUntil(const std::string& when)
 {
-    return FillTemplate(LocalizedText("STRING_EMOTICON_VALID_UNTIL"), when);
+    return FillTemplate(LocalizedText(ResourceNames::TEXT_EMOTICON_VALID_UNTIL), when);
 }
 
 } // namespace
@@ -56,15 +56,17 @@ bool EmoticonObjectEntry::IsUsable() const
 std::string EmoticonObjectEntry::DescribeTerms() const
 {
     if (IsUsable())
-        return ValidUntil(m_paidUntil ? m_paidUntil->Format(DATE_FORMAT) : LocalizedText("STRING_EMOTICON_NO_LIMIT"));
+        return ValidUntil(m_paidUntil ? m_paidUntil->Format(DATE_FORMAT)
+                                      : LocalizedText(ResourceNames::TEXT_EMOTICON_NO_LIMIT));
     if (m_role.price < 0)
-        return FillTemplate(LocalizedText("STRING_EMOTICON_CONDITION"), m_role.condition);
-    return ValidUntil(LocalizedText("STRING_EMOTICON_NOT_BOUGHT"));
+        return FillTemplate(LocalizedText(ResourceNames::TEXT_EMOTICON_CONDITION), m_role.condition);
+    return ValidUntil(LocalizedText(ResourceNames::TEXT_EMOTICON_NOT_BOUGHT));
 }
 
 std::string EmoticonObjectEntry::DescribeOffer() const
 {
-    return FillTemplate(LocalizedText("STRING_EMOTICON_BUY"), m_role.price, m_role.name) + "\n" +
+    // The two texts follow each other as they are; a translation that wants a line between them ends in one.
+    return FillTemplate(LocalizedText(ResourceNames::TEXT_EMOTICON_BUY), m_role.price, m_role.name) +
            ValidUntil(m_role.validUntil.Format(DATE_FORMAT));
 }
 

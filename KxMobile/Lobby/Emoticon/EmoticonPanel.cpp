@@ -3,6 +3,7 @@
 #include "Kobaltrix2/Common/IUserClient.h"
 #include "KxMobile/Common/MsgBox/MsgBoxMgr.h"
 #include "KxMobile/Lobby/Emoticon/EmoticonCell.h"
+#include "KxMobile/Lobby/ResourceNames/PokerServices.h"
 #include "KxMobile/Platform/Language/MultiLanguage.h"
 #include "KxMobile/Platform/Settings/UserPreferences.h"
 #include "KxMobile/UI/DisplayFix.h"
@@ -173,7 +174,8 @@ void EmoticonPanel::OnEmoticonClick(BaseCell* sender)
     else if (role.price < 0)
     {
         MsgBoxMgr::GetInstance().RequestMsgBox(
-            MsgBoxKind::CONFIRM, Vaskor::FillTemplate(LocalizedText("STRING_EMOTICON_LIMITED"), role.condition));
+            MsgBoxKind::CONFIRM,
+            Vaskor::FillTemplate(LocalizedText(ResourceNames::TEXT_EMOTICON_LIMITED), role.condition));
     }
     else
     {

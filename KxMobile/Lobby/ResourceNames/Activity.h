@@ -2,7 +2,8 @@
 
 #include "KxMobile/Lobby/ResourceNames/Lobby.h"
 
-/// Pictures of the activity panel, box missions and prize activities.
+/// Pictures and texts of the activity panel, box missions and prize activities. A text is also the key of its
+/// translations, so that a table without it shows the text itself.
 namespace ResourceNames
 {
 
@@ -47,5 +48,23 @@ inline constexpr char PIC_BOX_MISSION_PROGRESS_MARK[] = "BoxMission_Progress_Mar
 inline constexpr char PIC_BOX_MISSION_PROGRESS_SPLITTER[] = "BoxMission_Progress_Splitter.png";
 inline constexpr char PIC_BOX_MISSION_TYPE_CONSUME[] = "BoxMission_Type_Consume.png";
 inline constexpr char PIC_BOX_MISSION_TYPE_MISSION[] = "BoxMission_Type_Mission.png";
+
+// Texts of the panel.
+inline constexpr char TEXT_ACTIVITY_BOX_TAB[] = "寶箱";
+inline constexpr char TEXT_ACTIVITY_PRIZE_TAB[] = "任務";
+inline constexpr char TEXT_ACTIVITY_DETAIL[] = "說明";
+inline constexpr char TEXT_ACTIVITY_IN_PROGRESS[] = "進行中";
+inline constexpr char TEXT_ACTIVITY_COMPLETE[] = "完成";
+inline constexpr char TEXT_ACTIVITY_BOX_CLOSED[] = "寶箱尚未開啟。";
+inline constexpr char TEXT_ACTIVITY_PRIZE_CLOSED[] = "贈獎尚未開啟。";
+
+// Texts of box missions.
+inline constexpr char TEXT_MISSION_POINTS[] = "+%d分";
+inline constexpr char TEXT_MISSION_SCORE[] = "%d積分";
+inline constexpr char TEXT_MISSION_LIMIT[] = "一次最多只能接%d個任務";
+inline constexpr char TEXT_MISSION_ABORT[] = "累積的進度不會保留，\n確定要放棄任務嗎?";
+inline constexpr const char* TEXT_MISSION_RULES[] = {
+    "1. 每日中午12:00歸零重新計算。", "2. 當日未領取的寶箱會被清空，請務必把握領取時間。",
+    "3. 同時最多接取%d個任務，放棄該任務資料即清空。", "4. 免費的霓貝點數不列入儲值條件唷!"};
 
 } // namespace ResourceNames

@@ -20,6 +20,14 @@ inline constexpr std::array<const char*, 2> PRIZE_ITEM_CODES{"00020001", "000200
 // Emoticons.
 inline constexpr char EMOTICON_FOLDER[] = "EmoticonIcon";
 inline constexpr char EMOTICON_FILE_FORMAT[] = "%s_%s.png";
+// Texts of the emoticon sets. A text is also the key of its translations, so that a table without it shows the text
+// itself.
+inline constexpr char TEXT_EMOTICON_VALID_UNTIL[] = "使用期限：%s";
+inline constexpr char TEXT_EMOTICON_NO_LIMIT[] = "無期限";
+inline constexpr char TEXT_EMOTICON_NOT_BOUGHT[] = "尚未購買";
+inline constexpr char TEXT_EMOTICON_CONDITION[] = "%s即可取得";
+inline constexpr char TEXT_EMOTICON_LIMITED[] = "%s\n可取得此限量貼圖喔！";
+inline constexpr char TEXT_EMOTICON_BUY[] = "確認以%d遊戲幣\n購買整套%s貼圖";
 
 /// The built-in address of an icon, with two "%s" fields: the set's folder and the file name.
 std::string EmoticonIconUrl();

@@ -2,6 +2,7 @@
 
 #include "KxMobile/Common/MsgBox/MsgBoxMgr.h"
 #include "KxMobile/Lobby/Activity/ActivityPanel.h"
+#include "KxMobile/Lobby/ResourceNames/Activity.h"
 #include "KxMobile/Lobby/StageMenu/CommonStageMenu.h"
 #include "KxMobile/Platform/Language/MultiLanguage.h"
 #include "KxMobile/UI/Panels/BasePanelManager.h"
@@ -13,13 +14,13 @@ namespace
 
 constexpr int ACTIVITY_Z = 4;
 
-void OpenTab(ActivityPanel* panel, bool (ActivityPanel::*select)(), const char* closedKey)
+void OpenTab(ActivityPanel* panel, bool (ActivityPanel::*select)(), const char* closedText)
 {
     if (!panel)
         return;
     panel->Show();
     if (!(panel->*select)())
-        MsgBoxMgr::GetInstance().RequestMsgBox(MsgBoxKind::CONFIRM, LocalizedText(closedKey));
+        MsgBoxMgr::GetInstance().RequestMsgBox(MsgBoxKind::CONFIRM, LocalizedText(closedText));
 }
 
 } // namespace
@@ -38,12 +39,12 @@ void CommonStageMenu::OpenActivityPanelFunction()
 
 void CommonStageMenu::OpenBoxMission()
 {
-    OpenTab(m_activity, &ActivityPanel::ShowBoxMission, "STRING_ACTIVITY_BOX_CLOSED");
+    OpenTab(m_activity, &ActivityPanel::ShowBoxMission, ResourceNames::TEXT_ACTIVITY_BOX_CLOSED);
 }
 
 void CommonStageMenu::OpenPrizeActivity()
 {
-    OpenTab(m_activity, &ActivityPanel::ShowPrizeActivity, "STRING_ACTIVITY_PRIZE_CLOSED");
+    OpenTab(m_activity, &ActivityPanel::ShowPrizeActivity, ResourceNames::TEXT_ACTIVITY_PRIZE_CLOSED);
 }
 
 } // namespace KxMobile

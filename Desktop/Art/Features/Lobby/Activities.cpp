@@ -179,28 +179,29 @@ void DescribePortalIcons(Catalog& art)
 
 void DescribeTexts(Catalog& art)
 {
+    // The game looks these up by their traditional Chinese.
     art.Localizable({
-        {"STRING_ACTIVITY_BOX_TAB", "Boxes", "寶箱", "宝箱"},
-        {"STRING_ACTIVITY_PRIZE_TAB", "Prizes", "任務", "任务"},
-        {"STRING_ACTIVITY_DETAIL", "Rules", "說明", "说明"},
-        {"STRING_ACTIVITY_IN_PROGRESS", "Active", "進行中", "进行中"},
-        {"STRING_ACTIVITY_COMPLETE", "Done", "完成", "完成"},
-        {"STRING_ACTIVITY_BOX_CLOSED", "The boxes are not open yet.", "寶箱尚未開啟。", "宝箱尚未开启。"},
-        {"STRING_ACTIVITY_PRIZE_CLOSED", "The prizes are not open yet.", "贈獎尚未開啟。", "赠奖尚未开启。"},
-        {"STRING_MISSION_POINTS", "+%d pts", "+%d分", "+%d分"},
-        {"STRING_MISSION_SCORE", "%d pts", "%d積分", "%d积分"},
-        {"STRING_MISSION_LIMIT", "You can take at most %d tasks at a time.", "一次最多只能接%d個任務",
+        {"寶箱", "Boxes", "寶箱", "宝箱"},
+        {"任務", "Prizes", "任務", "任务"},
+        {"說明", "Rules", "說明", "说明"},
+        {"進行中", "Active", "進行中", "进行中"},
+        {"完成", "Done", "完成", "完成"},
+        {"寶箱尚未開啟。", "The boxes are not open yet.", "寶箱尚未開啟。", "宝箱尚未开启。"},
+        {"贈獎尚未開啟。", "The prizes are not open yet.", "贈獎尚未開啟。", "赠奖尚未开启。"},
+        {"+%d分", "+%d pts", "+%d分", "+%d分"},
+        {"%d積分", "%d pts", "%d積分", "%d积分"},
+        {"一次最多只能接%d個任務", "You can take at most %d tasks at a time.", "一次最多只能接%d個任務",
          "一次最多只能接%d个任务"},
-        {"STRING_MISSION_ABORT", "Your progress will be lost.\nGive up this task?",
+        {"累積的進度不會保留，\n確定要放棄任務嗎?", "Your progress will be lost.\nGive up this task?",
          "累積的進度不會保留，\n確定要放棄任務嗎?", "累积的进度不会保留，\n确定要放弃任务吗?"},
-        {"STRING_MISSION_RULE_1", "1. Scores start afresh at 12:00 noon each day.", "1. 每日中午12:00歸零重新計算。",
-         "1. 每日中午12:00归零重新计算。"},
-        {"STRING_MISSION_RULE_2", "2. Boxes not claimed on the day are lost.",
+        {"1. 每日中午12:00歸零重新計算。", "1. Scores start afresh at 12:00 noon each day.",
+         "1. 每日中午12:00歸零重新計算。", "1. 每日中午12:00归零重新计算。"},
+        {"2. 當日未領取的寶箱會被清空，請務必把握領取時間。", "2. Boxes not claimed on the day are lost.",
          "2. 當日未領取的寶箱會被清空，請務必把握領取時間。", "2. 当日未领取的宝箱会被清空，请务必把握领取时间。"},
-        {"STRING_MISSION_RULE_3", "3. Tap up to %d tasks. Giving one up clears it.",
+        {"3. 同時最多接取%d個任務，放棄該任務資料即清空。", "3. Tap up to %d tasks. Giving one up clears it.",
          "3. 同時最多接取%d個任務，放棄該任務資料即清空。", "3. 同时最多接取%d个任务，放弃该任务资料即清空。"},
-        {"STRING_MISSION_RULE_4", "4. Free points do not count as a deposit!", "4. 免費的霓貝點數不列入儲值條件唷!",
-         "4. 免费的霓贝点数不列入储值条件唷!"},
+        {"4. 免費的霓貝點數不列入儲值條件唷!", "4. Free points do not count as a deposit!",
+         "4. 免費的霓貝點數不列入儲值條件唷!", "4. 免费的霓贝点数不列入储值条件唷!"},
     });
 }
 

@@ -198,14 +198,15 @@ void Describe(Catalog& art)
     DescribeSet(art, "Portal/", "Chip", ChipBody);
     DescribeSet(art, "Portal/", "Moon", MoonBody);
 
+    // The game looks these up by their traditional Chinese.
     art.Localizable({
-        {"STRING_EMOTICON_VALID_UNTIL", "Valid until: %s", "使用期限：%s", "使用期限：%s"},
-        {"STRING_EMOTICON_NO_LIMIT", "no limit", "無期限", "无期限"},
-        {"STRING_EMOTICON_NOT_BOUGHT", "not bought", "尚未購買", "尚未购买"},
-        {"STRING_EMOTICON_CONDITION", "%s to get it", "%s即可取得", "%s即可取得"},
-        {"STRING_EMOTICON_LIMITED", "%s\nto get this limited set!", "%s\n可取得此限量貼圖喔！",
+        {"使用期限：%s", "Valid until: %s", "使用期限：%s", "使用期限：%s"},
+        {"無期限", "no limit", "無期限", "无期限"},
+        {"尚未購買", "not bought", "尚未購買", "尚未购买"},
+        {"%s即可取得", "%s to get it", "%s即可取得", "%s即可取得"},
+        {"%s\n可取得此限量貼圖喔！", "%s\nto get this limited set!", "%s\n可取得此限量貼圖喔！",
          "%s\n可取得此限量贴图喔！"},
-        {"STRING_EMOTICON_BUY", "Spend %d coins\non the whole %s set?", "確認以%d遊戲幣\n購買整套%s貼圖",
+        {"確認以%d遊戲幣\n購買整套%s貼圖", "Spend %d coins\non the whole %s set?\n", "確認以%d遊戲幣\n購買整套%s貼圖",
          "确认以%d游戏币\n购买整套%s贴图"},
     });
 }

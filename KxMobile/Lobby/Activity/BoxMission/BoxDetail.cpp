@@ -28,7 +28,7 @@ constexpr float LABEL_WIDTH_SHARE = 0.9F;
 
 std::string ScoreText(std::uint32_t score)
 {
-    return Vaskor::FillTemplate(LocalizedText("STRING_MISSION_SCORE"), score);
+    return Vaskor::FillTemplate(LocalizedText(ResourceNames::TEXT_MISSION_SCORE), score);
 }
 
 } // namespace

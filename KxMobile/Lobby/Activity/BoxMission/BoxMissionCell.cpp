@@ -53,7 +53,7 @@ void BoxMissionCell::UpdateData(const BoxMissionCellEntry& entry)
 
     SetText(m_name, NAME, entry.name);
     SetText(m_progress, PROGRESS, ProgressText(entry.progress, entry.target));
-    SetText(m_points, POINTS, Vaskor::FillTemplate(LocalizedText("STRING_MISSION_POINTS"), entry.points));
+    SetText(m_points, POINTS, Vaskor::FillTemplate(LocalizedText(ResourceNames::TEXT_MISSION_POINTS), entry.points));
     m_status.Set(entry.isCompleted);
     m_status.plate->setVisible(entry.isCompleted || entry.state == State::ACCEPTED);
 }

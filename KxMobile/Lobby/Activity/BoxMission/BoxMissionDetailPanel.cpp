@@ -27,8 +27,6 @@ constexpr BoxLook BOXES[] = {{PIC_BOX_MISSION_BOX_SMALL, 0.8F},
 constexpr Point FIRST_BOX_POINT{0.1, 0.744};
 constexpr float BOX_STEP = 0.2F;
 
-constexpr const char* RULES[] = {"STRING_MISSION_RULE_1", "STRING_MISSION_RULE_2", "STRING_MISSION_RULE_3",
-                                 "STRING_MISSION_RULE_4"};
 /// The rule that names how many tasks may be accepted at once.
 constexpr std::size_t LIMIT_RULE = 2;
 constexpr std::uint32_t USUAL_LIMIT = 3;
@@ -62,9 +60,10 @@ BoxMissionDetailPanel::BoxMissionDetailPanel()
     }
 
     TextSpot spot = FIRST_RULE;
-    for (std::size_t rule = 0; rule < std::size(RULES); ++rule, spot.at.y -= RULE_STEP)
+    for (std::size_t rule = 0; rule < std::size(TEXT_MISSION_RULES); ++rule, spot.at.y -= RULE_STEP)
     {
-        Label* label = PutLabel(background, spot, Vaskor::FillTemplate(LocalizedText(RULES[rule]), USUAL_LIMIT));
+        Label* label =
+            PutLabel(background, spot, Vaskor::FillTemplate(LocalizedText(TEXT_MISSION_RULES[rule]), USUAL_LIMIT));
         if (rule == LIMIT_RULE)
             m_limitRule = label;
     }
@@ -72,7 +71,8 @@ BoxMissionDetailPanel::BoxMissionDetailPanel()
 
 void BoxMissionDetailPanel::Update(const Kx2::BoxMissionSetting& setting)
 {
-    SetText(m_limitRule, FIRST_RULE, Vaskor::FillTemplate(LocalizedText(RULES[LIMIT_RULE]), setting.maxAccepted));
+    SetText(m_limitRule, FIRST_RULE,
+            Vaskor::FillTemplate(LocalizedText(TEXT_MISSION_RULES[LIMIT_RULE]), setting.maxAccepted));
     for (std::size_t box = 0; box < m_boxes.size() && box < setting.awards.size(); ++box)
         m_boxes[box]->Update(setting.awards[box]);
 }

@@ -5,6 +5,7 @@
 #include "KxMobile/Lobby/Activity/BoxMission/BoxMissionCell.h"
 #include "KxMobile/Lobby/Activity/BoxMission/BoxProgressCell.h"
 #include "KxMobile/Lobby/Activity/Marquee/ActivityMessage.h"
+#include "KxMobile/Lobby/ResourceNames/Activity.h"
 #include "KxMobile/Platform/Language/MultiLanguage.h"
 #include "Vaskor/Text/FillTemplate.h"
 #include "Vaskor/Trace.h"
@@ -168,7 +169,7 @@ void BoxMissionPanel::DoOnClickSelectMission(BoxMissionCellEntry& entry)
         const auto accepted = std::ranges::count(m_entries, State::ACCEPTED, &BoxMissionCellEntry::state);
         if (accepted == m_setting.maxAccepted)
             return MsgBoxMgr::GetInstance().RequestMsgBox(
-                MsgBoxKind::CONFIRM, Vaskor::FillTemplate(LocalizedText("STRING_MISSION_LIMIT"), accepted));
+                MsgBoxKind::CONFIRM, Vaskor::FillTemplate(LocalizedText(ResourceNames::TEXT_MISSION_LIMIT), accepted));
         entry.pendingState = State::ACCEPTED;
         const Kx2::BoxMissionRequestItem request{entry.missionId, entry.conditionId, State::ACCEPTED};
         m_model->RequestChangeState(&request);
@@ -177,7 +178,8 @@ void BoxMissionPanel::DoOnClickSelectMission(BoxMissionCellEntry& entry)
     {
         entry.pendingState = State::NOT_ACCEPTED;
         m_abortRequest = {entry.missionId, entry.conditionId, State::NOT_ACCEPTED};
-        MsgBoxMgr::GetInstance().RequestMsgBox(MsgBoxKind::CONFIRM_CANCEL, LocalizedText("STRING_MISSION_ABORT"), this,
+        MsgBoxMgr::GetInstance().RequestMsgBox(MsgBoxKind::CONFIRM_CANCEL,
+                                               LocalizedText(ResourceNames::TEXT_MISSION_ABORT), this,
                                                [this] { AbortMission(); });
     }
 }

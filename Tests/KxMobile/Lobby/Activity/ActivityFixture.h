@@ -70,7 +70,7 @@ protected:
     [[nodiscard]] bool IsOpen() const { return FindPicture(ResourceNames::PIC_ACTIVITY_SPLITTER) != nullptr; }
     [[nodiscard]] Engine::Node* PrizeTab() const
     {
-        return FindText(KxMobile::LocalizedText("STRING_ACTIVITY_PRIZE_TAB"));
+        return FindText(KxMobile::LocalizedText(ResourceNames::TEXT_ACTIVITY_PRIZE_TAB));
     }
     void OpenPanel()
     {

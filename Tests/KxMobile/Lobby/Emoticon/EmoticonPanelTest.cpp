@@ -175,7 +175,7 @@ TEST_F(Emoticons, ALimitedSetNamesItsConditionAndAnExpiredOneIsOfferedAgain)
     ConfirmBox();
     ChooseTab(EmoticonService::PAID_ROLE);
     TapFace(1);
-    EXPECT_EQ(AwaitBox(), "確認以500遊戲幣\n購買整套Chip貼圖\n使用期限：2020/03/04");
+    EXPECT_EQ(AwaitBox(), "確認以500遊戲幣\n購買整套Chip貼圖使用期限：2020/03/04");
 }
 
 TEST_F(Emoticons, OthersPlayInTurnPastUnknownFacesAndAFloodDislodgesAnUnknownSet)
