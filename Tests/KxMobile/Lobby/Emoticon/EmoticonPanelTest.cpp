@@ -136,6 +136,7 @@ TEST_F(Emoticons, ABoughtSetIsDownloadedAndThenPlays)
     EXPECT_TRUE(FindText("Valid until: not bought"));
     TapFace(1);
     EXPECT_TRUE(AwaitBox().starts_with("Spend 500 coins\non the whole Chip set?\nValid until: 2"));
+    SaveScreenshot("emoticon-offer-en");
     StepSeconds(1);
     ConfirmBox();
     StepSeconds(1);
@@ -176,6 +177,7 @@ TEST_F(Emoticons, ALimitedSetNamesItsConditionAndAnExpiredOneIsOfferedAgain)
     ChooseTab(EmoticonService::PAID_ROLE);
     TapFace(1);
     EXPECT_EQ(AwaitBox(), "確認以500遊戲幣\n購買整套Chip貼圖使用期限：2020/03/04");
+    SaveScreenshot("emoticon-offer-cht");
 }
 
 TEST_F(Emoticons, OthersPlayInTurnPastUnknownFacesAndAFloodDislodgesAnUnknownSet)
