@@ -78,8 +78,14 @@ void MailModel::MainProcess()
         FailContent();
     if (m_deletes.IsOverdue())
     {
-        m_overdueDelete = m_deletes.outstanding;
+        m_overdueDelete = OverdueDelete{*m_deletes.outstanding, TickClock::Now()};
         FailDeletes();
+    }
+    else if (m_overdueDelete && TickClock::Since(m_overdueDelete->givenUpTick) >= REQUEST_INTERVAL_MS)
+    {
+        // Taken as lost.
+        m_overdueDelete.reset();
+        ResumeDeletes();
     }
 }
 
@@ -127,6 +133,11 @@ void MailModel::FailContent()
 
 bool MailModel::DeleteMailREQ(int mailId)
 {
+    if (m_overdueDelete)
+    {
+        m_deletes.waiting.push_back(mailId);
+        return true;
+    }
     if (!m_deletes.Begin(mailId))
         return true;
     if (const auto mail = m_mails.find(mailId); mail == m_mails.end() || mail->second.isProtected)
@@ -134,7 +145,6 @@ bool MailModel::DeleteMailREQ(int mailId)
         FailDeletes();
         return false;
     }
-    m_overdueDelete.reset();
     Request(MailCommand::DELETE_REQ, mailId);
     return true;
 }
@@ -143,6 +153,12 @@ void MailModel::FailDeletes()
 {
     m_deletes = {};
     m_view->GetMailEvent(MAIL_EVENT::DELETE_FAILED);
+}
+
+void MailModel::ResumeDeletes()
+{
+    if (const auto next = m_deletes.Finish())
+        DeleteMailREQ(*next);
 }
 
 void MailModel::SendMailREQ(const std::string& receiver, const std::string& title, const std::string& content)
@@ -289,9 +305,14 @@ void MailModel::OnResult(MailResult result)
     case MailResult::DELETED:
         return OnDeleted();
     case MailResult::DELETE_FAILED:
-        return FailDeletes();
+        if (!TakeLateDeleteAnswer(false))
+            FailDeletes();
+        return;
     case MailResult::READ_FAILED:
-        return FailContent();
+        m_view->GetMailEvent(MAIL_EVENT::READ_FAILED);
+        if (m_contents.outstanding)
+            RequestNextContent();
+        return;
     case MailResult::BUSY:
         return m_view->GetMailEvent(MAIL_EVENT::SERVER_BUSY);
     case MailResult::TOO_FAST:
@@ -303,17 +324,27 @@ void MailModel::OnResult(MailResult result)
     }
 }
 
+bool MailModel::TakeLateDeleteAnswer(bool isDeleted)
+{
+    if (!m_overdueDelete)
+        return false;
+    // Nothing else was sent since, so the answer is its. Its batch has been reported as failed, and stays so.
+    if (isDeleted)
+    {
+        m_mails.erase(m_overdueDelete->mailId);
+        m_view->UpdateMailList();
+    }
+    m_overdueDelete.reset();
+    ResumeDeletes();
+    return true;
+}
+
 void MailModel::OnDeleted()
 {
-    const auto deleted = m_deletes.outstanding ? m_deletes.outstanding : std::exchange(m_overdueDelete, std::nullopt);
-    if (!deleted)
+    if (TakeLateDeleteAnswer(true) || !m_deletes.outstanding)
         return;
-    m_mails.erase(*deleted);
+    m_mails.erase(*m_deletes.outstanding);
     m_view->UpdateMailList();
-
-    // The batch of an overdue delete has been reported as failed, and stays so.
-    if (!m_deletes.outstanding)
-        return;
     if (const auto next = m_deletes.Finish())
         DeleteMailREQ(*next);
     else

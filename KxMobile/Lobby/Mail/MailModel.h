@@ -65,7 +65,9 @@ public:
     void GetMailBaseREQ(MAIL_DATA_TYPE type);
     void GetMailListREQ(int start);
     void GetMailContentREQ(int mailId);
-    /// Deletes asked for while one is under way join its batch, which a failure ends. False if it has failed at once.
+    /// Deletes asked for while one is under way join its batch, which a failure ends. One asked for while a delete that
+    /// was given up may still be answered waits for that answer, or for one more interval, since answers name no mail.
+    /// False if it has failed at once.
     bool DeleteMailREQ(int mailId);
     void SendMailREQ(const std::string& receiver, const std::string& title, const std::string& content);
     void SendCommand(const Kx2::Command& command) { m_connector->SendCommand(command); }
@@ -102,6 +104,8 @@ private:
     void OnContent(const tagMAIL_DATA_EXT& record);
     void OnResult(MailResult result);
     void OnDeleted();
+    /// True if the answer was that of a delete given up.
+    bool TakeLateDeleteAnswer(bool isDeleted);
 
     void Request(MailCommand type, std::int32_t value);
     void RequestNextList();
@@ -110,6 +114,7 @@ private:
     void RequestNextContent();
     void FailContent();
     void FailDeletes();
+    void ResumeDeletes();
 
     MAIL_USER_NAME m_user;
     Vaskor::ConcurrentDeque<Kx2::Command> m_incoming; ///< All that the worker thread touches.
@@ -126,8 +131,13 @@ private:
 
     Requests m_contents;
     Requests m_deletes;
-    /// A delete that was given up, and may yet be confirmed.
-    std::optional<int> m_overdueDelete;
+    /// A delete that was given up, and may yet be answered.
+    struct OverdueDelete
+    {
+        int mailId = 0;
+        std::uint32_t givenUpTick = 0;
+    };
+    std::optional<OverdueDelete> m_overdueDelete;
 };
 
 } // namespace KxMobile

@@ -14,6 +14,7 @@
 #include "KxMobile/UI/Frame/FramePictures.h"
 #include "KxMobile/UI/Placement.h"
 #include "KxMobile/UI/Sprites/BatchSpriteCreater.h"
+#include "Vaskor/Trace.h"
 
 #include <utility>
 
@@ -98,7 +99,13 @@ void MailView::OpenMailView()
     ShowBackground();
     ShowMailListFrame(true);
 
-    const Ref<Node>& moved = Director::getInstance().getRunningScene()->getChildren().front();
+    const Scene* scene = Director::getInstance().getRunningScene();
+    if (!scene || scene->getChildren().empty())
+    {
+        Vaskor::Trace::Write(Vaskor::Trace::Level::WARNING, "MailView: the running scene has nothing to bring down");
+        return;
+    }
+    const Ref<Node>& moved = scene->getChildren().front();
     moved->setPosition(moved->getPosition() - PANEL_PARKING_OFFSET);
     m_movedNode = moved;
 }

@@ -40,8 +40,6 @@ constexpr Point DELETE_TAG_OFFSET{-134, 0};
 constexpr float CELL_FONT_SIZE = 28;
 constexpr float PAGE_FONT_SIZE = 38;
 constexpr float PAGE_OUTLINE = 2;
-/// How much of the indicator's visible part, which is the page node's height above the screen's edge, its label takes.
-constexpr float PAGE_LABEL_SHARE = 0.9F;
 
 // Fractions of a cell.
 constexpr Point SENDER_POINT{0.5, 0.25};
@@ -51,8 +49,6 @@ constexpr float TEXT_ROOM = 0.92F;
 constexpr int COLUMNS = 2;
 constexpr int CELLS_PER_PAGE = 6;
 constexpr int PAGES_ON_EITHER_SIDE = 2;
-/// The page indicator hangs from its node, clear of the lowest cells.
-constexpr Point ANCHOR_TOP{0.5, 1};
 
 constexpr int FLICK_PRIORITY = Menu::DEFAULT_TOUCH_PRIORITY - 1;
 constexpr Size FLICK_AREA{820, 540};
@@ -100,14 +96,11 @@ void MailView::SetUpPages()
     m_unreadCell = loadLook(UNREAD_CELL_PICTURE);
     m_readCell = loadLook(READ_CELL_PICTURE);
 
-    AddAt(m_pageNode, Sprite::create(PAGE_PICTURE), {}, ANCHOR_TOP);
+    AddAt(m_pageNode, Sprite::create(PAGE_PICTURE), {});
     const auto label =
         LabelFX::create("01 / 01", {}, TextAlignment::CENTER, MailLook::FONT,
                         static_cast<float>(RescaleValue(PAGE_FONT_SIZE)), Colors::BLACK, PAGE_OUTLINE, Colors::WHITE);
-    // The indicator reaches past the screen's edge, and the label keeps to the part of it that shows.
-    const float shown = m_pageNode->getPositionY() - GetVisibleOrigin().y;
-    label->setScale(ScaleToFit(label->getContentSize(), {label->getContentSize().width, shown * PAGE_LABEL_SHARE}));
-    m_pageLabel = AddAt(m_pageNode, label, {0, -shown / 2});
+    m_pageLabel = AddAt(m_pageNode, label, {});
 
     const Point corner{(Director::getInstance().getWinSize().width - FLICK_AREA.width) / 2, 0};
     m_pageNode->add(GestureLayer::CreateGestureLayer(this, FLICK_PRIORITY))

@@ -58,10 +58,7 @@ constexpr Point NICKNAME_SHADOW{3, -2};
 constexpr Size NICKNAME_ROOM{216, 44};
 constexpr Size MONEY_ROOM{156, 48};
 constexpr Size EXP_LINE_SIZE{202, 16};
-/// The bar lies on the screen's lower edge, so the percentage stands on the bar's lower edge instead of being centred
-/// on it, where the lower part of its glyphs would be cut off.
 constexpr Size EXP_TEXT_ROOM{202, 24};
-constexpr Point EXP_TEXT_ANCHOR{0.5, 0};
 constexpr Size AVATAR_SIZE{100, 100};
 constexpr float AVATAR_SCALE = 0.8F;
 constexpr std::uint32_t DEFAULT_AVATARS = 3;
@@ -173,9 +170,8 @@ void UserInfoMenu::CreateExpLine()
     AddAt(m_container, Sprite::create("CommonUI_User_ExpLineBg.png"), OnPanel(PLAYER_PANEL_EXP_BG_POINT), {});
     m_expLine =
         AddAt(m_container, Sprite::create("CommonUI_User_ExpLine.png"), OnPanel(PLAYER_PANEL_EXP_BAR_POINT), {});
-    const Point place{PLAYER_PANEL_EXP_LABEL_POINT.x, PLAYER_PANEL_EXP_BG_POINT.y};
-    m_expLabel = AddAt(m_container, Label::create("", FONT_LOBBY, RescaleValue(EXP_FONT_SIZE)), OnPanel(place),
-                       EXP_TEXT_ANCHOR, FRONT_Z);
+    m_expLabel = AddAt(m_container, Label::create("", FONT_LOBBY, RescaleValue(EXP_FONT_SIZE)),
+                       OnPanel(PLAYER_PANEL_EXP_LABEL_POINT), ANCHOR_CENTER, FRONT_Z);
     m_expLabel->setVisible(false);
 }
 

@@ -148,6 +148,10 @@ void CommonAction::RunScaleSwapWithDirection(ACTION_DIRECTION direction, const R
                                              std::vector<Node*> nodes)
 {
     std::erase(nodes, nullptr);
+    if (nodes.empty())
+        return;
+    // How many turns each node waits out before its next.
+    const auto others = static_cast<float>(nodes.size() - 1);
     const Point step = UnitStep(direction);
     const Point centre = rect.getCenter();
     const Point halfWay = rect.size.pointAt(step / 2);
@@ -158,7 +162,7 @@ void CommonAction::RunScaleSwapWithDirection(ACTION_DIRECTION direction, const R
         {MoveAndScale(0, centre - halfWay, flat), Show::create(), MoveAndScale(moveTime, centre, {1, 1})});
     const auto stayAndLeave =
         Sequence::create({DelayTime::create(pause), MoveAndScale(moveTime, centre + halfWay, flat), Hide::create(),
-                          DelayTime::create(turn * static_cast<float>(nodes.size() - 1) - moveTime)});
+                          DelayTime::create(turn * others - moveTime)});
     const auto cycle = RepeatForever::create(Sequence::create({arrive, stayAndLeave}));
 
     for (std::size_t i = 0; i < nodes.size(); ++i)

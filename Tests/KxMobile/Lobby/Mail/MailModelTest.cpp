@@ -204,6 +204,16 @@ TEST_F(MailBox, ALostOrRefusedBodyBlocksNoOtherAndALateOneKeepsItsOwnId)
     EXPECT_THAT(events, ElementsAre(READ_FAILED, READ_FAILED));
 }
 
+TEST_F(MailBox, ARefusedBodyIsReportedWhileOthersWait)
+{
+    StartSilentWith(2);
+    model->GetMailContentREQ(1);
+    model->GetMailContentREQ(2);
+    Answer(-93);
+    EXPECT_THAT(events, ElementsAre(READ_FAILED));
+    EXPECT_THAT(Asked(), ElementsAre("222 1", "222 2"));
+}
+
 TEST_F(MailBox, DeletesGoOneAtATimeAndAFailureEndsTheBatch)
 {
     StartSilentWith(6);
@@ -227,6 +237,38 @@ TEST_F(MailBox, DeletesGoOneAtATimeAndAFailureEndsTheBatch)
     EXPECT_THAT(Asked(), ElementsAre("225 5", "225 6"));
     EXPECT_THAT(events, ElementsAre(DELETE_FAILED, DELETE_FAILED));
     EXPECT_THAT(model->GetMailList(), ElementsAre(testing::Key(2), testing::Key(3), testing::Key(7)));
+}
+
+TEST_F(MailBox, ALateDeleteAnswerRemovesOnlyTheMailItWasFor)
+{
+    const auto listed = [this] {
+        std::vector<int> ids;
+        for (const auto& [mailId, mail] : model->GetMailList())
+            ids.push_back(mailId);
+        return ids;
+    };
+    StartSilentWith(3);
+    model->DeleteMailREQ(2);
+    Wait(5000);
+    model->DeleteMailREQ(3);
+    EXPECT_THAT(Asked(), ElementsAre("225 2")) << "the next delete waits for the late answer";
+    Answer(3);
+    EXPECT_THAT(listed(), ElementsAre(1, 3, 4));
+    EXPECT_THAT(Asked(), ElementsAre("225 3"));
+    Answer(-96);
+    EXPECT_THAT(listed(), ElementsAre(1, 3, 4));
+
+    // An answer that never comes holds the next delete back for one more interval.
+    model->DeleteMailREQ(4);
+    Wait(5000);
+    model->DeleteMailREQ(3);
+    Wait(4999);
+    EXPECT_THAT(Asked(), ElementsAre("225 4"));
+    Wait(1);
+    EXPECT_THAT(Asked(), ElementsAre("225 3"));
+    Answer(3);
+    EXPECT_THAT(listed(), ElementsAre(1, 4));
+    EXPECT_THAT(events, ElementsAre(DELETE_FAILED, DELETE_FAILED, DELETE_FAILED, DELETED));
 }
 
 TEST_F(MailBox, LimitsCountBig5Bytes)

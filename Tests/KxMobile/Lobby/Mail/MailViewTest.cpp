@@ -3,6 +3,7 @@
 #include "Desktop/Portal/Features/MailService.h"
 #include "Engine/Widgets/EditBox.h"
 #include "Kobaltrix2/Common/Wire/BaseProtocol.h"
+#include "KxMobile/Common/Hub/UserApplication.h"
 #include "KxMobile/UI/DisplayFix.h"
 #include "Tests/Support/Game/Device.h"
 #include "Tests/Support/Game/GameFixture.h"
@@ -245,6 +246,18 @@ TEST_F(MailPanel, ALateBodyIsNotDrawnInPlaceOfAnother)
     EXPECT_FALSE(Box());
     TapButton("Reply");
     EXPECT_EQ(Field("RECEIVER")->getText(), "");
+}
+
+TEST_F(MailPanel, OpensAndClosesOverAnEmptyScene)
+{
+    LaunchWithoutStages();
+    ConnectAs(TestPortal::ALICE);
+    const auto view = MailView::CreateMailView(UserApplication::sharedUserApplication().GetUserClient(),
+                                               static_cast<int>(GetPortal().GetAccount(TestPortal::ALICE).id), "Alice");
+    ASSERT_TRUE(Scene().getChildren().empty());
+    view->ShowObject();
+    view->HideObject();
+    EXPECT_TRUE(Scene().getChildren().empty());
 }
 
 class MailScreens : public MailPanel, public testing::WithParamInterface<Device>
