@@ -116,7 +116,7 @@ TEST_P(Screens, OfThreePotsAndTheCallOnceOfferLackNothing)
     shell.language = GetParam().language;
     screen = GetParam().screen;
     SeatCallingBots({1, 3, 4});
-    // Alice's all-in against three shorter and longer stacks leaves a main pot and two side pots.
+    // Alice's all-in against two shorter stacks and a longer one leaves a main pot and two side pots.
     Portal::HandScript allIn;
     allIn.deck = {{{0, "Qs Qh"}, {1, "Ah Ac"}, {3, "Kd Kc"}, {4, "7c 8d"}}, "2d 9s 5h Jc 3s"};
     allIn.chips = {{1, 1000}, {3, 2500}, {4, 10000}};
