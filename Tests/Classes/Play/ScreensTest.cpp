@@ -111,6 +111,48 @@ TEST_P(Screens, OfTheShowChoiceTheChestAndTheTopUpLackNothing)
     Save("10-exchange");
 }
 
+TEST_P(Screens, OfThreePotsAndTheCallOnceOfferLackNothing)
+{
+    shell.language = GetParam().language;
+    screen = GetParam().screen;
+    SeatCallingBots({1, 3, 4});
+    // Alice's all-in against two shorter stacks and a longer one leaves a main pot and two side pots.
+    Portal::HandScript allIn;
+    allIn.deck = {{{0, "Qs Qh"}, {1, "Ah Ac"}, {3, "Kd Kc"}, {4, "7c 8d"}}, "2d 9s 5h Jc 3s"};
+    allIn.chips = {{1, 1000}, {3, 2500}, {4, 10000}};
+    allIn.moves = {{1, {{PlayerAction::CALL, 0}}},
+                   {3, {{PlayerAction::CALL, 0}}},
+                   {4, {{PlayerAction::CALL, 0}, {PlayerAction::CALL, 0}}}};
+    Stack(allIn);
+    // The first bot raises and the next one thinks, while Alice, the big blind, waits with a call to make.
+    Portal::HandScript raised;
+    raised.deck = {{{0, "As Ah"}, {1, "Kd Kc"}, {3, "7c 2d"}, {4, "8c 3d"}}, "Ad 9s 5h Jc 3s"};
+    raised.button = 3;
+    raised.moves = {{1, {{PlayerAction::RAISE, 500}}}};
+    Stack(raised);
+    Script([](Portal::DealerScript& script) { script.botsWait = true; });
+    Sit();
+
+    ASSERT_TRUE(AwaitMyTurn());
+    Raise(1.1F);
+    ASSERT_TRUE(AwaitState(PLAY_SV_PAY_OUT));
+    EXPECT_TRUE(StepUntil([&] { return FindText("+4,000") && FindText("+4,500") && FindText("+3,000"); }, 1));
+    Save("11-three-pots");
+    ASSERT_TRUE(FinishHand());
+
+    ASSERT_TRUE(AwaitState(PLAY_SV_WAIT_ACTION_RESULT));
+    ASSERT_TRUE(StepUntil([&] { return Button(BUTTON_AUTO_CALL); }));
+    StepSeconds(1);
+    Save("12-call-once");
+    // A raise while the offer is shown changes the amount in place.
+    ASSERT_TRUE(GetPortal().With<Portal::Dealer>([](Portal::Dealer& dealer) {
+        return dealer.PlayBot({PlayerAction::RAISE, 900});
+    }));
+    ASSERT_TRUE(StepUntil([&] { return FindText("700"); }));
+    StepSeconds(1);
+    Save("13-call-once-raised");
+}
+
 const Device DEVICES[] = {
     {"en_3x2", KxMobile::LANGUAGE_ENGLISH, {960, 640}},
     {"en_16x9", KxMobile::LANGUAGE_ENGLISH, {1280, 720}},

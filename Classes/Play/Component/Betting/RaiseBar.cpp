@@ -219,7 +219,7 @@ void RaiseBar::OnPlaySwitcherEnd(Panel panel)
     if (m_panel != Panel::BETTING)
         return;
     m_amountHolder->setVisible(m_call->isVisible());
-    m_amountHolder->setPosition(OnScreen(AmountPoint(m_panel)));
+    m_amountHolder->setPosition(OnScreen(AmountPoint(Panel::BETTING)));
 }
 
 void RaiseBar::ShowBettingBar()
@@ -286,7 +286,8 @@ void RaiseBar::SetCallOnceMoney(std::uint32_t amount)
 {
     m_callAmount = amount;
     m_amountLabel->setString(KxMobile::ShortAmount(amount));
-    m_amountHolder->setPosition(OnScreen(AmountPoint(m_panel)));
+    // The betting bar's place, whichever panel is shown; a panel that slides in takes the amount to its own.
+    m_amountHolder->setPosition(OnScreen(AmountPoint(Panel::BETTING)));
 }
 
 void RaiseBar::ShowAutoCallOnce(bool show)

@@ -12,6 +12,8 @@ public:
     /// A bet is shortened ("2.5K") and has a background; winnings are larger and written out ("+2,500").
     void UpdateBetMoney(std::uint32_t amount, bool won);
     void SetBetColor(Engine::Color3 color) { m_label->setColor(color); }
+    /// How wide the amount is written, in points.
+    [[nodiscard]] float GetTextWidth() const { return m_label->getContentSize().width * m_label->getScale(); }
 
 private:
     Engine::Sprite* m_background;

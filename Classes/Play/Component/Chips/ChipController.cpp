@@ -43,6 +43,8 @@ constexpr float POT_ROLL_SECONDS = 1;
 constexpr int UNCOUNTED_POT = 2;
 /// Of one or two pots, the last takes this seat's label.
 constexpr int LAST_POT_LABEL = 2;
+/// Between the amounts of pots that lie on one spot.
+constexpr float POT_LABEL_GAP = 16;
 } // namespace
 
 ChipController::ChipController(StarvelliumCallbacks& stage) : m_stage(stage)
@@ -261,8 +263,16 @@ void ChipController::SeparatingPool(const MoneyResultInfo& result)
     m_assignReported = false;
     m_poolIndex = count - 1;
     ClearThrowChips();
+    m_potLabels.fill(nullptr);
     for (int index = 0; index < count; ++index)
         ShowPot(index);
+    LayOutPotLabels();
+}
+
+BetInfo* ChipController::PotLabel(int index) const
+{
+    const int count = static_cast<int>(m_result.pools.size());
+    return m_seats.at(count <= 2 ? LAST_POT_LABEL - (count - 1 - index) : index).winLabel;
 }
 
 void ChipController::ShowPot(int index)
@@ -275,12 +285,10 @@ void ChipController::ShowPot(int index)
     Node& stack = *m_seats.at(index).separating;
     CreateChip(amount, OnScreen(MAIN_POT_POINT), stack, Heap::NEAT);
 
-    // All pots lie on one spot, where only one amount can be read: that of the pot which is paid first.
-    BetInfo* label = m_seats.at(few ? LAST_POT_LABEL - (count - 1 - index) : index).winLabel;
+    BetInfo* label = PotLabel(index);
     label->UpdateBetMoney(amount, true);
-    label->setPosition(OnScreen(MAIN_POT_POINT) + BET_LABEL_LIFT);
-    label->setVisible(isLast);
-    m_shownPotLabel = label;
+    label->setVisible(true);
+    m_potLabels.at(index) = label;
 
     if (few && isLast)
     {
@@ -294,6 +302,26 @@ void ChipController::ShowPot(int index)
             m_potsSeparating = false;
     };
     ChipMotion(stack, index, {.target = POT_POINTS.at(index), .onLanded = land});
+}
+
+void ChipController::LayOutPotLabels()
+{
+    const int count = static_cast<int>(m_result.pools.size());
+    const float gap = static_cast<float>(RescaleValue(POT_LABEL_GAP));
+    float rowWidth = 0;
+    for (int index = 0; index < count; ++index)
+        rowWidth += m_potLabels.at(index)->GetTextWidth() + (index > 0 ? gap : 0);
+
+    // The stacks lie on one spot, so their amounts stand in one row centred above it.
+    const Point middle = OnScreen(MAIN_POT_POINT) + BET_LABEL_LIFT;
+    float left = middle.x - rowWidth / 2;
+    for (int index = 0; index < count; ++index)
+    {
+        BetInfo& label = *m_potLabels.at(index);
+        const float width = label.GetTextWidth();
+        label.setPosition(left + width / 2, middle.y);
+        left += width + gap;
+    }
 }
 
 std::optional<std::uint32_t> ChipController::GetCurrentPoolId() const
@@ -316,7 +344,7 @@ void ChipController::SeparatingAssignChips()
     m_assignReported = false;
     m_winnerFlightPending = true;
     ClearSeparatingChip(m_poolIndex);
-    if (BetInfo* label = std::exchange(m_shownPotLabel, nullptr))
+    if (BetInfo* label = std::exchange(m_potLabels.at(m_poolIndex), nullptr))
         label->setVisible(false);
 
     std::vector<PlayerGotPool> shares;
@@ -342,6 +370,8 @@ void ChipController::PayShare(const PlayerGotPool& share, bool isFirst)
 {
     const int seat = share.seatIndex;
     const Seat& winner = m_seats.at(seat);
+    // A pot still to be paid loses its amount to the winnings rather than show them both on one label.
+    std::replace(m_potLabels.begin(), m_potLabels.end(), winner.winLabel, static_cast<BetInfo*>(nullptr));
     CreateChip(share.amount, OnScreen(MAIN_POT_POINT) + BET_LABEL_LIFT, *winner.separating, Heap::LOOSE);
     UpdatePot(m_pot - std::min(m_pot, share.amount));
 

@@ -112,6 +112,9 @@ private:
     void OnBetComplete(int seat);
     void OnCollectChipStop();
     void ShowPot(int index);
+    /// Sets the pots' amounts side by side above their stacks, in the order of the pots.
+    void LayOutPotLabels();
+    [[nodiscard]] BetInfo* PotLabel(int index) const;
     void PayShare(const PlayerGotPool& share, bool isFirst);
     void OnSeparatingAssignComplete(int seat);
 
@@ -129,7 +132,8 @@ private:
     int m_poolIndex = -1;
     int m_movingPots = 0;
     std::size_t m_mainPotWinners = 0;
-    BetInfo* m_shownPotLabel = nullptr;
+    /// The label on which each pot shows its amount, until the pot is paid or a winner takes the label.
+    PerSeat<BetInfo*> m_potLabels{};
     bool m_potsSeparating = false;
     bool m_winnerFlightPending = false;
     bool m_assignReported = false;

@@ -91,7 +91,10 @@ void ResultMgr::ShowLoseCardFrame(const SeatStates& states, bool localFolded)
 {
     m_localFolded = localFolded;
     for (const Cover& cover : m_boardCovers)
+    {
+        BringToFront(*cover.mask);
         cover.Shade();
+    }
     for (int slot = 0; slot < HOLE_SLOT_COUNT; ++slot)
         if (states.at(SeatOfSlot(slot)) == SeatState::PLAYING)
             m_holeCovers.at(slot).Shade();
@@ -110,7 +113,10 @@ void ResultMgr::SetWinCardFrame(CardData card, int localSeat)
 {
     for (int index = 0; index < BOARD_CARD_COUNT; ++index)
         if (card.IsValid() && m_store.GetPublicCard(index) == card)
+        {
+            BringToFront(*m_boardCovers.at(index).frame);
             m_boardCovers.at(index).Highlight();
+        }
 
     for (int slot = 0; slot < HOLE_SLOT_COUNT; ++slot)
     {
