@@ -178,6 +178,26 @@ const AutoCase AUTO_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Table, AutomaticOption, testing::ValuesIn(AUTO_CASES),
                          [](const auto& each) { return each.param.name; });
 
+TEST_F(Table, AnAllInBelowTheOwnBetWithdrawsTheCallOnceOffer)
+{
+    // The small blind is at 4 and Alice, the big blind, acts last; the button has less than her blind.
+    SeatCallingBots({1, 3, 4});
+    Portal::HandScript hand = AliceWins();
+    hand.button = 3;
+    hand.chips[3] = 150;
+    hand.moves = {{1, {{RAISE, 500}}}};
+    Stack(hand);
+    LetBotsWait();
+    Sit();
+    ASSERT_TRUE(StepUntil([this] { return Button(BUTTON_AUTO_CALL) != nullptr; }, 30)) << "No offer to call the raise";
+    EXPECT_FALSE(Button(BUTTON_AUTO_CHECK));
+
+    PlayBot({ALL_IN, 0});
+    StepSeconds(1);
+    EXPECT_FALSE(Button(BUTTON_AUTO_CALL));
+    EXPECT_TRUE(Button(BUTTON_AUTO_CHECK));
+}
+
 TEST_F(Table, AnAutomaticOptionNamesTheSeatAsTheDealerNumbersIt)
 {
     constexpr char WRONG_SEAT[] = "automatic bet for seat";
