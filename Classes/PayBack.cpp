@@ -3,7 +3,7 @@
 #include "Classes/GameApp.h"
 #include "KxMobile/Common/MsgBox/MsgBoxMgr.h"
 #include "KxMobile/Platform/Language/MultiLanguage.h"
-#include "Vaskor/Text/Sprintf.h"
+#include "Vaskor/Text/FillTemplate.h"
 
 void ShowPayBackMessage(std::uint32_t chips)
 {
@@ -14,5 +14,5 @@ void ShowPayBackMessage(std::uint32_t chips)
     const std::uint32_t money = table.tableChips / table.exchangeRate + (table.tableChips % table.exchangeRate != 0);
     KxMobile::MsgBoxMgr::GetInstance().RequestMsgBox(
         KxMobile::MsgBoxKind::CONFIRM,
-        Vaskor::Sprintf(KxMobile::LocalizedText("STRING_GIVE_BACK").c_str(), table.tableChips, money));
+        Vaskor::FillTemplate(KxMobile::LocalizedText("STRING_GIVE_BACK"), table.tableChips, money));
 }

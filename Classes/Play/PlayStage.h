@@ -297,6 +297,8 @@ private:
     HandProgress m_hand;
     /// When the current pause between two steps began.
     std::uint32_t m_stamp = 0;
+    /// When the chips of the last pot paid came to rest; the next pot waits for it.
+    std::uint32_t m_payOutStamp = 0;
     std::uint32_t m_ownBet = 0;
     /// In a row, from hand to hand.
     int m_missedTurns = 0;

@@ -141,26 +141,26 @@ void PlayStage::ShowCallOnceText(std::int64_t amount)
     if (m_waitNotice->IsShown() || (panel != RaiseBar::Panel::BETTING && panel != RaiseBar::Panel::AUTOMATIC))
         return;
     if (amount <= 0)
-    {
-        // A short all-in does not lower what the others have bet.
-        m_raiseBar->ShowAutoCallOnce(m_hand.callOnceShown > 0);
-        return;
-    }
+        return m_raiseBar->ShowAutoCallOnce(false);
 
     const std::uint32_t bound = m_hand.turn.allInBound;
     const bool hasGrown = amount > m_hand.callOnceShown;
-    const bool exceedsBound = bound != 0 && amount > bound;
 
     // The player agreed to a smaller amount than this.
     const std::optional<AutoOption> option = m_raiseBar->GetAutoOption();
     if (hasGrown && amount <= bound && (option == AutoOption::CHECK_ONCE || option == AutoOption::CALL_ONCE))
         m_raiseBar->CancelAutoAction();
 
-    if (hasGrown || exceedsBound)
-    {
-        m_hand.callOnceShown = exceedsBound ? bound : static_cast<std::uint32_t>(amount);
-        m_raiseBar->SetCallOnceMoney(std::min(theApp().GetHandOver().tableChips, m_hand.callOnceShown));
-    }
+    const auto show = [this](std::uint32_t shown) {
+        m_hand.callOnceShown = shown;
+        m_raiseBar->SetCallOnceMoney(std::min(theApp().GetHandOver().tableChips, shown));
+    };
+    if (bound != 0 && amount > bound)
+        show(bound);
+    else if (hasGrown)
+        show(static_cast<std::uint32_t>(amount));
+    else if (amount == m_hand.callOnceShown)
+        return;
     if (panel == RaiseBar::Panel::AUTOMATIC)
         m_raiseBar->ShowAutoCallOnce(true);
 }

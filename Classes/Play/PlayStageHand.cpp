@@ -189,7 +189,7 @@ void PlayStage::StepWaitRoundStart()
     m_panels->OnRoundStart();
     ShowWaitNewGame(false);
     m_chips->InitData(m_seatChips, m_room.smallBlind, m_betLimit);
-    m_raiseBar->InitData(m_localSeat);
+    m_raiseBar->InitData(m_localServerSeat);
     m_dealer->InitData(m_seatStates, m_localSeat, m_blinds->SbIndex());
     SendRequestChestInfo();
     m_state = PLAY_SV_DEAL_HOLE_CARDS;

@@ -257,7 +257,7 @@ void PlayStage::StepPayOut()
         m_chips->ClearThrowChips();
         m_chips->SeparatingAssignChips();
     }
-    if (m_hand.sidePotPaid && HasWaited(PAUSE_AFTER_SIDE_POT_MS))
+    if (m_hand.sidePotPaid && TickClock::Since(m_payOutStamp) > PAUSE_AFTER_SIDE_POT_MS)
     {
         m_hand.sidePotPaid = false;
         m_hand.nextPayOutPending = true;
@@ -326,7 +326,7 @@ void PlayStage::PlayResultMusic()
 void PlayStage::OnSeparatingAssignComplete()
 {
     m_hand.sidePotPaid = true;
-    Stamp();
+    m_payOutStamp = TickClock::Now();
 }
 
 void PlayStage::OnAssignChipStop(int /*seat*/)

@@ -94,7 +94,7 @@ void PlayStage::CmdRoomInfo(RoomInfo room)
         if (!m_room.players.empty())
             m_betLimit = m_room.players.front().playMoney;
     }
-    m_raiseBar->InitData(m_localSeat);
+    m_raiseBar->InitData(m_localServerSeat);
     UpdateBetInfo(0);
 
     WriteVerbose("m_bigBlind : %d", GetBigBlind());
@@ -123,7 +123,7 @@ void PlayStage::CmdAllSeatInfo(AllSeatInfo hand)
     m_dealer->InitData(m_seatStates, m_localSeat, m_blinds->SbIndex());
     m_chips->InitData(m_seatChips, m_room.smallBlind, m_betLimit);
     m_raiseBar->ShowAutoCallOnce(false);
-    m_raiseBar->InitData(m_localSeat);
+    m_raiseBar->InitData(m_localServerSeat);
     m_detector->InitData();
     m_seatPanels->UpdatePlayerInfos(m_room.players, true);
     SendRequestChestInfo();

@@ -9,7 +9,7 @@
 #include "KxMobile/Platform/ResourceNames/Fonts.h"
 #include "KxMobile/UI/DisplayFix.h"
 #include "KxMobile/UI/NumberFormat.h"
-#include "Vaskor/Text/Sprintf.h"
+#include "Vaskor/Text/FillTemplate.h"
 
 using namespace Engine;
 
@@ -24,8 +24,8 @@ constexpr float MILLISECONDS_PER_SECOND = 1000;
 void PlayStage::ShowSlotTip()
 {
     const std::string text =
-        Vaskor::Sprintf(KxMobile::LocalizedText("STRING_GAME_TIP_SLOT").c_str(),
-                        KxMobile::ShortAmount(theApp().GetHandOver().themePlayerInfo.slotTipAmount));
+        Vaskor::FillTemplate(KxMobile::LocalizedText("STRING_GAME_TIP_SLOT"),
+                             KxMobile::ShortAmount(theApp().GetHandOver().themePlayerInfo.slotTipAmount));
     m_layer->removeChildByTag(TIP_TAG);
     m_layer->add(Label::create(text, ResourceNames::FONT_SEAT, RescaleValue(TIP_FONT_SIZE)), 0, TIP_TAG)
         ->setPosition(OnScreen(TIP_POINT));

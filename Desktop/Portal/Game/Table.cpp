@@ -2,6 +2,7 @@
 
 #include "Desktop/Portal/Game/HandRecords.h"
 #include "Vaskor/Text/TextEncoding.h"
+#include "Vaskor/Trace.h"
 
 #include <algorithm>
 
@@ -205,6 +206,11 @@ void Table::OnCommand(AccountId account, Kx2::Command& command)
     case TableToServer::PLAYER_AUTO_BET: {
         // The game carries the option out itself, so there is nothing to remember.
         const auto request = command.ReadContent<PlayerAutoBet>();
+        if (request.seatIndex != seat)
+        {
+            Vaskor::Trace::WriteWarning("The dealer was sent an automatic bet for seat %u by the player at seat %u",
+                                        request.seatIndex, seat);
+        }
         Tell(seat, Kx2::Command(TableToClient::PLAYER_AUTO_BET_RESULT,
                                 PlayerAutoBetResult{0, seat, request.mode, request.amount}));
         break;

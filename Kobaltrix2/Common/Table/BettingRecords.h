@@ -113,7 +113,7 @@ struct OneCardInfo
 /// To the server.
 struct PlayerAutoBet
 {
-    /// The game sends its display seat here, so a server cannot rely on it.
+    /// The player's own seat, as the server numbers it.
     std::uint8_t seatIndex = 0;
     AutoBetMode mode = AutoBetMode::NONE;
     std::uint32_t amount = 0;

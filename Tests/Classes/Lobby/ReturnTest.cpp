@@ -144,6 +144,16 @@ TEST_F(PayBack, RoundsTheCoinsUpAndSaysNothingForLessThanOneOrWithoutARate)
     }
 }
 
+TEST_F(PayBack, ATableTextThatAsksForOtherValuesShowsAsWritten)
+{
+    OverrideText("STRING_GIVE_BACK", "%s chips, %d Lumcoins, %d more %n%x");
+    LaunchWithoutStages();
+    theApp().GetHandOver().exchangeRate = 100;
+    theApp().GetHandOver().tableChips = 250;
+    ShowPayBackMessage(250);
+    EXPECT_EQ(AwaitBox(), "250 chips, 3 Lumcoins, %d more %n%x");
+}
+
 using WinPrompt = Testing::LobbyFixture;
 
 TEST_F(WinPrompt, AsksForARatingUntilGivenAndThenForEveryFifthSocialWinToBeShared)

@@ -75,4 +75,14 @@ TEST_F(Older, TableShowsTheSlotTipAndClosesTheSliderWhenAsked)
     SaveScreenshot("table-slot-tip");
 }
 
+TEST_F(Older, ASlotTipTextThatAsksForOtherValuesShowsAsWritten)
+{
+    OverrideText("STRING_GAME_TIP_SLOT", "%d up to %s or %d%n");
+    SeatCallingBots({1, 3});
+    Sit();
+    theApp().GetHandOver().themePlayerInfo.slotTipAmount = 2500000;
+    Table()->ShowSlotTip();
+    EXPECT_TRUE(FindText("2.5M up to %s or %d%n"));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // Whole hands, played through taps against stacked decks.
 
 #include "Classes/Play/Component/Components.h"
+#include "KxMobile/Common/Hub/UserApplication.h"
 #include "Tests/Support/Foundation/TraceLog.h"
 #include "Tests/Support/Table/TableFixture.h"
 
@@ -176,6 +177,49 @@ const AutoCase AUTO_CASES[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, AutomaticOption, testing::ValuesIn(AUTO_CASES),
                          [](const auto& each) { return each.param.name; });
+
+TEST_F(Table, AnAllInBelowTheOwnBetWithdrawsTheCallOnceOffer)
+{
+    // The small blind is at 4 and Alice, the big blind, acts last; the button has less than her blind.
+    SeatCallingBots({1, 3, 4});
+    Portal::HandScript hand = AliceWins();
+    hand.button = 3;
+    hand.chips[3] = 150;
+    hand.moves = {{1, {{RAISE, 500}}}};
+    Stack(hand);
+    LetBotsWait();
+    Sit();
+    ASSERT_TRUE(StepUntil([this] { return Button(BUTTON_AUTO_CALL) != nullptr; }, 30)) << "No offer to call the raise";
+    EXPECT_FALSE(Button(BUTTON_AUTO_CHECK));
+
+    PlayBot({ALL_IN, 0});
+    StepSeconds(1);
+    EXPECT_FALSE(Button(BUTTON_AUTO_CALL));
+    EXPECT_TRUE(Button(BUTTON_AUTO_CHECK));
+}
+
+TEST_F(Table, AnAutomaticOptionNamesTheSeatAsTheDealerNumbersIt)
+{
+    constexpr char WRONG_SEAT[] = "automatic bet for seat";
+    constexpr std::uint8_t DEALERS_SEAT = 2;
+    Testing::TraceLog trace(Vaskor::Trace::Level::WARNING);
+    Script([](Portal::DealerScript& script) { script.firstPlayerSeat = DEALERS_SEAT; });
+    LetBotsWait();
+    Sit();
+    ASSERT_TRUE(AwaitState(PLAY_SV_WAIT_ACTION_RESULT));
+    ASSERT_EQ(DealersView().seats.at(DEALERS_SEAT).account, GetPortal().GetAccount(Portal::TestPortal::ALICE).id);
+
+    // The dealer does notice a seat that is not the sender's.
+    KxMobile::UserApplication::sharedUserApplication().SendCommand(
+        KxMobile::UserApplication::GAME_SLOT, {TableToServer::PLAYER_AUTO_BET, PlayerAutoBet{0, AutoBetMode::NONE, 0}});
+    Settle();
+    ASSERT_TRUE(trace.Contains(WRONG_SEAT));
+    trace.Clear();
+
+    Click(BUTTON_AUTO_FOLD);
+    ASSERT_TRUE(StepUntil([this] { return Find<RaiseBar>()->GetAutoOption() == AutoOption::FOLD; }, 3));
+    EXPECT_FALSE(trace.Contains(WRONG_SEAT)) << trace.Text();
+}
 
 TEST_F(Table, RefusedRaiseBringsTheTurnBack)
 {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Director.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Menus/MenuItem.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Widgets/TextEntry.h"
 #include "KxMobile/Common/Config/ConfigCross.h"
@@ -83,7 +84,7 @@ void GameFixture::Launch()
     deployment.verifyPort1 = ports.verify;
     deployment.verifyPort2 = ports.verify2;
     deployment.UseWebHost(Endpoint(ports.web));
-    deployment.artFolder = ART_FOLDER;
+    deployment.artFolder = m_textOverrides.empty() ? ART_FOLDER : ArtWithOverriddenTexts();
     deployment.dataFolder = m_dataFolder;
 
     Engine::Director::getInstance().reset();
@@ -96,6 +97,30 @@ void GameFixture::Launch()
     m_delegate = std::make_unique<GameShellDelegate>();
     EXPECT_TRUE(m_delegate->run());
     Step();
+}
+
+std::filesystem::path GameFixture::ArtWithOverriddenTexts() const
+{
+    namespace fs = std::filesystem;
+    const fs::path art = Folder() / "art";
+    const fs::path table = "Localizable_en.plist";
+    fs::create_directories(art);
+    for (const fs::directory_entry& entry : fs::directory_iterator(ART_FOLDER))
+        if (entry.path().filename() != table)
+            fs::create_symlink(entry.path(), art / entry.path().filename());
+
+    std::string plist = Engine::Files::read(fs::path(ART_FOLDER) / table).value();
+    for (const auto& [key, text] : m_textOverrides)
+    {
+        const std::string entry = "<key>" + key + "</key><string>";
+        const std::size_t start = plist.find(entry);
+        if (start == std::string::npos)
+            throw std::invalid_argument("The English table has no " + key);
+        const std::size_t from = start + entry.size();
+        plist.replace(from, plist.find("</string>", from) - from, text);
+    }
+    Engine::Files::writeAtomically(art / table, plist);
+    return art;
 }
 
 void GameFixture::ReachLoginScreen()

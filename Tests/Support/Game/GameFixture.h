@@ -8,6 +8,8 @@
 #include "Tests/Support/Game/FakeShell.h"
 #include "Tests/Support/Portal/TestPortal.h"
 
+#include <map>
+
 class GameShellDelegate;
 
 namespace Testing
@@ -109,6 +111,8 @@ public:
 
     /// Lets the test pass although something with this in its name is missing.
     void AllowMissing(const std::string& name) { m_allowedMissing.push_back(name); }
+    /// Gives the English string table this text for the key, as a table that ships with the game might. Before Launch.
+    void OverrideText(const std::string& key, const std::string& text) { m_textOverrides[key] = text; }
 
 private:
     std::filesystem::path m_dataFolder;
@@ -132,12 +136,15 @@ private:
     void SetLogin(const std::string& account);
     /// The news or the more-games menu, whichever has opened by itself.
     void CloseGreeting();
+    /// The generated art, with the overridden texts in its English table.
+    [[nodiscard]] std::filesystem::path ArtWithOverriddenTexts() const;
     void AwaitHttp();
     void Quit();
 
     std::unique_ptr<Portal::TestPortal> m_portal;
     std::unique_ptr<GameShellDelegate> m_delegate;
     std::vector<std::string> m_allowedMissing;
+    std::map<std::string, std::string> m_textOverrides;
     std::uint64_t m_portalFrames = 0;
     int m_framesSinceSettling = 0;
     int m_framesSinceTraffic = 0;

@@ -159,9 +159,9 @@ void RaiseBar::CreateShowMenu()
               1);
 }
 
-void RaiseBar::InitData(int ownSeat)
+void RaiseBar::InitData(std::uint8_t serverSeat)
 {
-    m_ownSeat = ownSeat;
+    m_serverSeat = serverSeat;
     m_panel = Panel::NONE;
     for (Menu* menu : m_menus)
     {
@@ -335,8 +335,7 @@ void RaiseBar::OnAutoButtonClick(AutoOption option)
 
 void RaiseBar::SendAutoBet(AutoBetMode mode, std::uint32_t amount)
 {
-    m_stage.SendCommand(
-        {TableToServer::PLAYER_AUTO_BET, PlayerAutoBet{static_cast<std::uint8_t>(m_ownSeat), mode, amount}});
+    m_stage.SendCommand({TableToServer::PLAYER_AUTO_BET, PlayerAutoBet{m_serverSeat, mode, amount}});
 }
 
 void RaiseBar::ChangePlayerBetMode(const PlayerAutoBetResult& result)

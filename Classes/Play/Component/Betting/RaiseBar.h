@@ -35,8 +35,8 @@ public:
     /// The stage must outlive this.
     explicit RaiseBar(StarvelliumCallbacks& stage);
 
-    /// Hides everything and clears the automatic option.
-    void InitData(int ownSeat);
+    /// Hides everything and clears the automatic option. The seat is the player's own, as the server numbers it.
+    void InitData(std::uint8_t serverSeat);
     /// Prepares the betting buttons and the slider for the local player's turn.
     void SetStandard(const TurnLimits& limits, std::uint32_t ownBet, std::uint32_t bigBlind);
     /// Slides the shown panel out and this one in.
@@ -83,7 +83,7 @@ private:
 
     StarvelliumCallbacks& m_stage;
     Panel m_panel = Panel::NONE;
-    int m_ownSeat = 0;
+    std::uint8_t m_serverSeat = 0;
     std::uint8_t m_allowed = 0;
     std::optional<AutoOption> m_armed;
     std::uint32_t m_agreedCall = 0;
