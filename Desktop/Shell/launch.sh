@@ -79,7 +79,7 @@ start_portal() {
     settings=$(mktemp "$1/local-portal.XXXXXX")
     local_settings=$settings
     printf '%s\n' "LoginPort = ${BASH_REMATCH[1]}" "VerifyPort1 = ${BASH_REMATCH[2]}" \
-        "VerifyPort2 = ${BASH_REMATCH[3]}" "WebHost = 127.0.0.1:${BASH_REMATCH[4]}" >"$settings"
+        "VerifyPort2 = ${BASH_REMATCH[3]}" "WebHost = 127.0.0.1:${BASH_REMATCH[4]}" "SecureScheme = http" >"$settings"
     echo "The local portal is running. $(demo_account_line)"
 }
 

@@ -63,7 +63,25 @@ bool nestsTooDeeply(std::string_view text)
     return depth > MAX_DEPTH;
 }
 
-void reportChildren(const rapidxml::xml_node<>& parent, XmlDelegate& delegate)
+/// The document as it was before the parser wrote into it, where the white space that the parser skips can be found.
+struct Source
+{
+    const char* parsed;
+    std::string_view original;
+
+    /// The white space of an element that holds nothing else; empty for `<a/>`.
+    [[nodiscard]] std::string_view BlankContent(const rapidxml::xml_node<>& element) const
+    {
+        // The parser writes in place and never moves a name, so it stands at the same offset in both.
+        std::string_view rest =
+            original.substr(static_cast<std::size_t>(element.name() - parsed) + element.name_size());
+        if (!skipStartTag(rest))
+            return {};
+        return rest.substr(0, rest.find('<'));
+    }
+};
+
+void reportChildren(const rapidxml::xml_node<>& parent, const Source& source, XmlDelegate& delegate)
 {
     for (const rapidxml::xml_node<>* node = parent.first_node(); node; node = node->next_sibling())
     {
@@ -78,7 +96,12 @@ void reportChildren(const rapidxml::xml_node<>& parent, XmlDelegate& delegate)
         for (const auto* attribute = node->first_attribute(); attribute; attribute = attribute->next_attribute())
             attributes.emplace(attribute->name(), attribute->value());
         delegate.startElement(node->name(), attributes);
-        reportChildren(*node, delegate);
+        if (!node->first_node())
+        {
+            if (const std::string_view blank = source.BlankContent(*node); !blank.empty())
+                delegate.blankText(std::string(blank));
+        }
+        reportChildren(*node, source, delegate);
         delegate.endElement(node->name());
     }
 }
@@ -102,6 +125,7 @@ bool parse(std::string document, XmlDelegate& delegate, const std::string& origi
     if (nestsTooDeeply(document))
         return refuse(origin, "elements nest too deeply");
 
+    const std::string original = document;
     const auto tree = std::make_unique<rapidxml::xml_document<>>();
     try
     {
@@ -114,7 +138,7 @@ bool parse(std::string document, XmlDelegate& delegate, const std::string& origi
     if (!tree->first_node())
         return refuse(origin, "no element");
 
-    reportChildren(*tree, delegate);
+    reportChildren(*tree, {document.data(), original}, delegate);
     return true;
 }
 

@@ -18,6 +18,9 @@ public:
     virtual void endElement(const std::string& name) = 0;
     /// A run of text or a CDATA section, with entities resolved. Text that is only white space is not reported.
     virtual void text(const std::string& text) = 0;
+    /// What an element without child elements holds when that is only white space, as it stands. Most readers have
+    /// no use for it.
+    virtual void blankText(const std::string& /*text*/) {}
 };
 
 /// The event-driven reader of UTF-8 XML. A document is checked whole first, so a malformed one reports no event at

@@ -20,6 +20,8 @@ namespace
 {
 
 constexpr std::chrono::seconds CONNECT_TIMEOUT{10};
+/// The platform message that the portal sends when it has nothing to say. Other blank texts are shown.
+constexpr std::string_view NO_PLATFORM_MESSAGE = "\n";
 
 std::string Endpoint(const std::string& host, std::uint16_t port)
 {
@@ -211,9 +213,10 @@ void ConfigReader::Apply(const XmlElement& element)
         if (element.text == "0" || element.text == "1" || element.text == "2")
             m_maintainState = static_cast<MaintainState>(element.text.front() - '0');
     }
-    else if (element.name == "PlatformStatusMessage" && !element.text.empty())
+    else if (element.name == "PlatformStatusMessage" && element.blank != NO_PLATFORM_MESSAGE)
     {
-        MsgBoxMgr::GetInstance().RequestMsgBox(MsgBoxKind::CONFIRM, element.text);
+        MsgBoxMgr::GetInstance().RequestMsgBox(MsgBoxKind::CONFIRM,
+                                               element.text.empty() ? element.blank : element.text);
     }
 }
 

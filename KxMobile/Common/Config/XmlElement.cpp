@@ -14,7 +14,7 @@ public:
 
     void startElement(const std::string& name, const Engine::XmlAttributes& attributes) override
     {
-        m_open.push_back({name, attributes, {}, {}});
+        m_open.push_back({name, attributes, {}, {}, {}});
     }
 
     void endElement(const std::string& /*name*/) override
@@ -25,6 +25,7 @@ public:
     }
 
     void text(const std::string& text) override { m_open.back().text += text; }
+    void blankText(const std::string& text) override { m_open.back().blank = text; }
 
 private:
     std::vector<XmlElement> m_open{XmlElement{}};

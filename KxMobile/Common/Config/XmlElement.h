@@ -15,6 +15,8 @@ struct XmlElement
     std::map<std::string, std::string> attributes;
     /// Empty when the element holds only white space.
     std::string text;
+    /// That white space, as it stands, when an element without child elements holds nothing else.
+    std::string blank;
     std::vector<XmlElement> children;
 
     /// A nameless element whose children are the document's top-level elements; nothing when it is malformed.

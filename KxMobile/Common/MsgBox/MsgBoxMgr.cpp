@@ -54,12 +54,16 @@ void MsgBoxMgr::Process()
 std::optional<sMsgData> MsgBoxMgr::TakeRequest()
 {
     const std::lock_guard lock(m_mutex);
-    const auto found = std::find_if(m_requests.begin(), m_requests.end(),
-                                    [this](const sMsgData& request) { return request.stageId == m_stageId; });
-    if (found == m_requests.end())
+    if (m_requests.empty())
         return std::nullopt;
-    sMsgData request = std::move(*found);
-    m_requests.erase(found);
+    sMsgData request = std::move(m_requests.front());
+    m_requests.pop_front();
+    if (request.stageId != m_stageId)
+    {
+        // It waits at the back for its stage; the queue turns by one request a frame.
+        m_requests.push_back(std::move(request));
+        return std::nullopt;
+    }
     return request;
 }
 

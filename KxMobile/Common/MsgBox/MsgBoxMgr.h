@@ -74,6 +74,7 @@ public:
     void SetCustomData(MsgBoxPictures pictures) { m_customPictures = std::move(pictures); }
 
 private:
+    /// Pops the front request when it is the current stage's; one of another stage goes to the back instead.
     [[nodiscard]] std::optional<sMsgData> TakeRequest();
 
     /// Guards the requests and the stage id.

@@ -98,9 +98,12 @@ std::string PayWeb::BuildAddress() const
 
 void PayWeb::ShowPayWeb()
 {
+    // The header's height in pixels is taken from the bar's own pixels, stretched as the screen's height is to the
+    // design's; on screens that crop the design's sides, that is a little more than the bar is drawn.
     const Engine::View& view = Engine::View::getInstance();
     const Engine::Size frame = view.getFrameSize();
-    const int header = static_cast<int>(m_barHeight * view.getScale());
+    const float barPixels = m_barHeight * Engine::Director::getInstance().getContentScaleFactor();
+    const int header = static_cast<int>(barPixels * frame.height / view.getDesignSize().height);
     WebCorss::Instance().LoadWeb(BuildAddress(), true);
     WebCorss::Instance().ShowWeb(0, header, static_cast<int>(frame.width), static_cast<int>(frame.height) - header);
 

@@ -21,8 +21,8 @@ struct WebHosts
     std::string mobileApp = LOCAL; ///< The race-ranking service.
 };
 
-/// All that differs between one installation and another. The defaults point at the local portal.
-/// docs/settings.md describes the file.
+/// All that differs between one installation and another. The defaults point at the local portal, but for the
+/// secure scheme: the local portal's settings name plain HTTP. docs/settings.md describes the file.
 struct DeploymentSettings
 {
     // The portal's sockets.
@@ -36,7 +36,7 @@ struct DeploymentSettings
 
     // The portal's web side.
     std::string configDomain = "External"; ///< "External", "ExternalTest" or "InternalTest".
-    std::string secureScheme = "http"; ///< For pages that carry credentials: "https" for any portal but a local one.
+    std::string secureScheme = "https"; ///< For pages that carry credentials; "http" only for a portal on this machine.
     WebHosts hosts;
     WebHosts externalTestHosts;
     WebHosts internalTestHosts;

@@ -30,6 +30,7 @@ struct XmlEvents : XmlDelegate
     }
     void endElement(const std::string& name) override { heard += "/" + name + ")"; }
     void text(const std::string& text) override { heard += "[" + text + "]"; }
+    void blankText(const std::string& text) override { heard += "{" + text + "}"; }
 };
 
 std::string Repeated(const std::string& piece, int times)
@@ -58,6 +59,14 @@ TEST_F(Xml, ReportsElementsAndTextsInOrderWithoutBlankText)
     XmlEvents events;
     ASSERT_TRUE(XmlReader::parseFile("news.xml", events));
     EXPECT_EQ(events.heard, "(a id:1&2(b[ 新聞 < ]/b)(c[<p>]/c)(d/d)/a)");
+}
+
+TEST_F(Xml, TellsTheWhiteSpaceOfAnElementThatHoldsNothingElse)
+{
+    XmlEvents events;
+    ASSERT_TRUE(
+        XmlReader::parse("<a>\n <b x='>'>\n</b><c> \t</c><d/><e></e><f><!-- -->\n</f><g>&amp;</g>\n</a>", events));
+    EXPECT_EQ(events.heard, "(a(b x:>{\n}/b)(c{ \t}/c)(d/d)(e/e)(f/f)(g[&]/g)/a)");
 }
 
 TEST_F(Xml, BadDocumentGivesOneLogLineAndNoEvent)

@@ -82,6 +82,16 @@ TEST_F(RemoteConfiguration, MaintenanceShowsThePortalsMessage)
     EXPECT_THAT(AwaitBox(), testing::HasSubstr("maintenance"));
 }
 
+TEST_F(RemoteConfiguration, OnlyALoneLineBreakMeansThereIsNoPlatformMessage)
+{
+    ServeGameFile("<PlatformStatusMessage>\n</PlatformStatusMessage><PlatformStatusMessage> \n</PlatformStatusMessage>"
+                  "<PlatformStatusMessage>\n</PlatformStatusMessage>");
+    Launch();
+    EXPECT_EQ(AwaitBox(), " \n");
+    ConfirmBox();
+    EXPECT_EQ(AwaitBox(1), "");
+}
+
 TEST_F(RemoteConfiguration, AFailedFileIsFetchedAgainOnEachNetworkReportUntilItComes)
 {
     OverrideWeb(ConfigFiles::GAME_PATH, WebReply::Error());

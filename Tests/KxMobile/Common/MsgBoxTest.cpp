@@ -86,6 +86,27 @@ TEST_F(MessageBoxes, WaitForTheirStageAndForTheEndOfADelay)
     EXPECT_EQ(AwaitBox(0.02), "for the lobby");
 }
 
+TEST_F(MessageBoxes, TurnTheQueueByOneRequestAFrame)
+{
+    boxes.RequestMsgBox(MsgBoxKind::CONFIRM, "for the login", STAGE_LOGIN);
+    boxes.RequestMsgBox(MsgBoxKind::CONFIRM, "for the lobby", STAGE_LOBBY);
+    boxes.RequestMsgBox(MsgBoxKind::CONFIRM, "here");
+    EXPECT_TRUE(boxes.HaveStageMsg());
+
+    // Each of the others goes to the back in a frame of its own before the current stage's turn comes.
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        Step();
+        EXPECT_EQ(Box(), nullptr) << "frame " << frame;
+    }
+    Step();
+    EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"here"});
+    ConfirmBox();
+
+    boxes.SetNowGameStage(&Scene(), STAGE_LOBBY);
+    EXPECT_EQ(AwaitBox(0.1), "for the lobby");
+}
+
 TEST_F(MessageBoxes, NeverCallATargetThatHasDied)
 {
     auto target = Engine::Node::create();

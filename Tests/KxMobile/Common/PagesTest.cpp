@@ -1,5 +1,6 @@
 #include "Desktop/Portal/Web/MemberPages.h"
 #include "Desktop/Portal/Web/PaymentPages.h"
+#include "Engine/Core/Director.h"
 #include "Engine/Core/View.h"
 #include "KxMobile/Common/Facades/AppCross.h"
 #include "KxMobile/Common/Pages/BoardWeb.h"
@@ -33,7 +34,7 @@ protected:
 
 TEST_F(WebPages, ThePaymentPageLiesBelowItsHeaderAndGivesTheSceneBack)
 {
-    screen = SCREEN_16_9;
+    screen = SCREEN_4_3;
     LaunchWithoutStages();
     const std::string code = CodeOf(TestPortal::ALICE, Accounts::Purpose::WEB);
     Engine::Node* layer = Show(Engine::Layer::create());
@@ -46,8 +47,12 @@ TEST_F(WebPages, ThePaymentPageLiesBelowItsHeaderAndGivesTheSceneBack)
                                   "starvellium%26sb%3d0%26q_strGoogleVersion%3dv3%26q_strAppVersion%3d1.0.0"));
     EXPECT_THAT(shell.LoadPage(), HasSubstr("You have 50000 Lumcoins"));
     EXPECT_EQ(shell.Last("setUserLC").Text(0), code);
+    // The web view's top is the bar's height in its picture's pixels, stretched as the screen's height is to the
+    // design's. At 4:3 that leaves a strip below the bar as drawn.
     const Engine::Rect bar = FindPicture("PaymentPic_ubar.png")->getWorldBoundingBox();
-    EXPECT_NEAR(Engine::View::getInstance().convertWorldToPixel(bar.origin).y, shell.GetWebView().area.getMinY(), 1);
+    const float barPixels = bar.size.height * Engine::Director::getInstance().getContentScaleFactor();
+    EXPECT_NEAR(shell.GetWebView().area.getMinY(), barPixels * screen.height / DESIGN_SIZE.height, 1);
+    EXPECT_GT(shell.GetWebView().area.getMinY(), Engine::View::getInstance().convertWorldToPixel(bar.origin).y);
     EXPECT_NEAR(bar.getMaxY(), Engine::View::getInstance().getVisibleRect().getMaxY(), 0.01);
     EXPECT_EQ(shell.GetWebView().area.getMaxY(), screen.height);
     EXPECT_NE(FindText("51,000"), nullptr);

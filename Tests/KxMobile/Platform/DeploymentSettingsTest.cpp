@@ -47,7 +47,7 @@ TEST_F(SettingsFile, PointsTheGameAtAnotherPortal)
 {
     std::filesystem::create_directory(folder.Path() / "pictures");
     ASSERT_EQ(Read("# Staging\r\n\r\n LoginHost = 192.0.2.1\r\nLoginPort=7000\nTransformConstant = 0x21\n"
-                   "WebHost = web.test:81\nMemberHost = member.test\nSecureScheme = https\n"
+                   "WebHost = web.test:81\nMemberHost = member.test\n"
                    "ConfigDomain = InternalTest\nInternalTest.MainHost = inside.test\nArtFolder = pictures"),
               "");
 
@@ -57,6 +57,9 @@ TEST_F(SettingsFile, PointsTheGameAtAnotherPortal)
     EXPECT_EQ(settings.WebSiteUrl(), "http://web.test:81/");
     EXPECT_EQ(settings.SecureUrl(settings.hosts.member, "a?b"), "https://member.test/a?b");
     EXPECT_EQ(settings.DomainHosts().main, "inside.test");
+    // As the local portal's settings have it, which speaks no TLS.
+    ASSERT_EQ(Read("SecureScheme = http"), "");
+    EXPECT_EQ(settings.SecureUrl(settings.hosts.member, "a?b"), "http://member.test/a?b");
 
     DeploymentSettings::Install(settings);
     EXPECT_EQ(Kx2::GetTransformConstant(), 0x21);

@@ -59,6 +59,8 @@ GameFixture::GameFixture() : m_dataFolder(ChooseDataFolder(Folder())), shell(m_d
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("no_proxy", "*", 1);
     portalSettings.artFolder = ART_FOLDER;
+    // The local portal serves its pages over plain HTTP.
+    deployment.secureScheme = "http";
 }
 
 GameFixture::~GameFixture()

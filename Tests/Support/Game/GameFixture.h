@@ -123,7 +123,8 @@ public:
 
     FakeShell shell;
     Portal::Settings portalSettings = Portal::TestPortal::DefaultSettings();
-    /// Launch fills in the folders, and the portal's ports and web host.
+    /// Launch fills in the folders, and the portal's ports and web host. Pages that carry credentials go over plain
+    /// HTTP, as the local portal serves them.
     KxMobile::DeploymentSettings deployment;
     Engine::Size screen = DESIGN_SIZE;
 

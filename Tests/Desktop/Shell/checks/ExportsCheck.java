@@ -39,7 +39,7 @@ final class ExportsCheck {
         work = folder;
         String host = serveNothing();
         site = "http://" + host + "/";
-        Path settings = Files.writeString(work.resolve("game.conf"), "WebHost = " + host + "\nSocialAppId = 42\n");
+        Path settings = Files.writeString(work.resolve("game.conf"), "WebHost = " + host + "\nSecureScheme = http\nSocialAppId = 42\n");
         Shell.load(Options.parse(
                 "--art", art, "--data", work.toString(), "--settings", settings.toString(), "--lang", "cht"));
 
