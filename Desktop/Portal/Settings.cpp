@@ -33,6 +33,14 @@ void ReadNumber(const Section& section, const std::string& key, T& value)
     }
 }
 
+/// Whole seconds.
+void ReadSeconds(const Section& section, const std::string& key, std::chrono::milliseconds& value)
+{
+    auto seconds = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(value).count());
+    ReadNumber(section, key, seconds);
+    value = std::chrono::seconds(seconds);
+}
+
 void ReadGeneral(const Section& section, Settings& settings)
 {
     ReadNumber(section, "starting_money", settings.startingMoney);
@@ -43,6 +51,8 @@ void ReadGeneral(const Section& section, Settings& settings)
         ReadNumber(section, "seed", settings.seed.emplace());
     }
     settings.artFolder = section.get("art", "");
+    ReadSeconds(section, "login_limit", settings.loginLimit);
+    ReadSeconds(section, "silence_limit", settings.silenceLimit);
 }
 
 void ReadPorts(const Section& section, Ports& ports)

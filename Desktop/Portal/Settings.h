@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -55,6 +56,11 @@ struct Settings
     std::filesystem::path artFolder;
     /// Keeps every frame received, for Server::Received.
     bool recordFrames = false;
+    /// A link that has not logged in by then is closed. The game sends its login as soon as it connects.
+    std::chrono::milliseconds loginLimit{std::chrono::seconds(30)};
+    /// A link that sends nothing for this long is closed. The game pulses every 5 s while a link is open, and gives a
+    /// link up itself after 120 s without hearing from the portal, so a game that is still there is never this quiet.
+    std::chrono::milliseconds silenceLimit{std::chrono::minutes(5)};
 };
 
 } // namespace Portal

@@ -3,6 +3,8 @@
 // Brings in Asio: include this from source files only.
 #include "Desktop/Portal/Net/SocketLink.h"
 
+#include <boost/asio/steady_timer.hpp>
+
 namespace Portal
 {
 
@@ -25,6 +27,9 @@ public:
 
 private:
     void Accept();
+    /// After a failed accept. Running out of descriptors fails every accept until one is freed, so trying again at
+    /// once would only spin.
+    void AcceptLater();
 
     Context& m_context;
     const char* m_host;
@@ -35,6 +40,10 @@ private:
     std::uint16_t m_port;
     DoorControls m_controls;
     std::vector<std::shared_ptr<SocketLink>> m_links;
+    boost::asio::steady_timer m_retry;
+    /// Whether an accept is under way, so that a retry never starts a second one.
+    bool m_isAccepting = false;
+    bool m_hasFailed = false;
 };
 
 } // namespace Portal

@@ -17,12 +17,15 @@ using KxMobile::SessionLoginRecord;
 
 /// A client that falls this far behind has stopped reading.
 constexpr std::size_t MOST_UNSENT_BYTES = 16 << 20;
+/// While a test holds the portal's clock near a limit, the link is looked at no more often than this.
+constexpr std::chrono::milliseconds SHORTEST_WATCH{50};
 
 } // namespace
 
 SocketLink::SocketLink(Context& context, DoorControls& controls, tcp::socket socket)
     : m_context(context), m_controls(controls), m_socket(std::move(socket)),
-      m_plannedCut(std::exchange(controls.nextCut, std::nullopt))
+      m_plannedCut(std::exchange(controls.nextCut, std::nullopt)), m_opened(Now()), m_lastHeard(m_opened),
+      m_watch(context.GetIo())
 {
     error_code ignored;
     m_socket.set_option(tcp::no_delay(true), ignored);
@@ -33,6 +36,7 @@ void SocketLink::Start(std::unique_ptr<Peer> peer)
 {
     m_peer = std::move(peer);
     Read();
+    Watch();
 }
 
 void SocketLink::Send(const Kx2::Command& command)
@@ -87,11 +91,55 @@ void SocketLink::Release()
     m_socket.close(ignored);
 }
 
+SocketLink::Moment SocketLink::Now()
+{
+    return {std::chrono::steady_clock::now(), m_context.GetTimers().Now()};
+}
+
+std::chrono::milliseconds SocketLink::Since(const Moment& moment)
+{
+    const Moment now = Now();
+    return std::min(std::chrono::duration_cast<std::chrono::milliseconds>(now.wall - moment.wall),
+                    now.portal - moment.portal);
+}
+
+void SocketLink::Watch()
+{
+    if (!m_socket.is_open())
+    {
+        return;
+    }
+    const Settings& settings = m_context.GetSettings();
+    std::chrono::milliseconds left = settings.silenceLimit - Since(m_lastHeard);
+    if (m_state == State::LOGGING_IN || m_state == State::GRANTED)
+    {
+        left = std::min(left, settings.loginLimit - Since(m_opened));
+    }
+    // A stalled link stands for a portal that has hung, which closes nothing either.
+    if (left <= std::chrono::milliseconds::zero() && !m_isStalled)
+    {
+        Abort();
+        return;
+    }
+
+    m_watch.expires_after(std::max(left, SHORTEST_WATCH));
+    m_watch.async_wait([weak = weak_from_this()](const error_code& error) {
+        if (const auto self = weak.lock(); self && !error)
+        {
+            self->Watch();
+        }
+    });
+}
+
 void SocketLink::Read()
 {
     m_socket.async_read_some(boost::asio::buffer(m_chunk),
                              [this, self = shared_from_this()](const error_code& error, std::size_t size) {
                                  m_hasClientClosed = error.failed();
+                                 if (size > 0)
+                                 {
+                                     m_lastHeard = Now();
+                                 }
                                  if (m_state != State::CLOSING)
                                  {
                                      m_input.append(m_chunk.data(), size);

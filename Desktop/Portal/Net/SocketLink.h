@@ -7,6 +7,8 @@
 #include "Desktop/Portal/Net/Peer.h"
 #include "Kobaltrix2/Common/Wire/Frame.h"
 
+#include <boost/asio/steady_timer.hpp>
+
 #include <set>
 
 namespace Portal
@@ -32,7 +34,8 @@ struct DoorControls
     std::uint64_t frameCount = 0;
 };
 
-/// The server's end of the framed link: the transform, the login exchange, pulses and closing. Portal thread only.
+/// The server's end of the framed link: the transform, the login exchange, pulses and closing. It closes a link that
+/// has not logged in within Settings::loginLimit, or has sent nothing for Settings::silenceLimit. Portal thread only.
 class SocketLink final : public Link, public std::enable_shared_from_this<SocketLink>
 {
 public:
@@ -59,6 +62,18 @@ private:
         CLOSING
     };
 
+    /// Time since a moment, as the slower of the wall clock and the portal's clock tells it. The game's pulses follow
+    /// the portal's clock, which a test may hold or step far ahead; a link is silent only when both clocks agree.
+    struct Moment
+    {
+        std::chrono::steady_clock::time_point wall;
+        std::chrono::milliseconds portal{};
+    };
+
+    [[nodiscard]] Moment Now();
+    [[nodiscard]] std::chrono::milliseconds Since(const Moment& moment);
+    /// Closes the link once it is past a limit, and looks again when it next could be.
+    void Watch();
     void Read();
     void HandleInput();
     void HandleFrame(const Kx2::Command& frame);
@@ -77,6 +92,9 @@ private:
     bool m_isStalled = false;
     bool m_hasClientClosed = false;
     bool m_isAwaitingRoom = false;
+    Moment m_opened;
+    Moment m_lastHeard;
+    boost::asio::steady_timer m_watch;
 
     std::array<char, Kx2::MAX_FRAME_SIZE> m_chunk{};
     std::string m_input;

@@ -30,10 +30,12 @@ protected:
 
 TEST_F(PortalSettings, AFileOverridesOnlyWhatItNames)
 {
-    const Settings settings = Load("[portal]\nseed = 7\ntransform = 0x21\n[ports]\nweb = 0\n"
+    const Settings settings = Load("[portal]\nseed = 7\ntransform = 0x21\nsilence_limit = 90\n[ports]\nweb = 0\n"
                                    "[account kim]\npassword = pw\nnickname = 小金\nmoney = 123\n");
     EXPECT_EQ(settings.seed, 7U);
     EXPECT_EQ(settings.transformKey, 0x21);
+    EXPECT_EQ(settings.silenceLimit, std::chrono::seconds(90));
+    EXPECT_EQ(settings.loginLimit, std::chrono::seconds(30));
     EXPECT_EQ(settings.ports.web, 0);
     EXPECT_EQ(settings.ports.account, 2594);
     ASSERT_EQ(settings.accounts.size(), 1U);
@@ -46,6 +48,7 @@ TEST_F(PortalSettings, MistakesAreNamed)
     EXPECT_THAT([&] { return Settings::Load(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
     const std::pair<std::string, std::string> cases[] = {{"[ports]\nweb = 70000\n", "\"web\" must be a number"},
                                                          {"[account a]\nmoney = -1\n", "\"money\" must be a number"},
+                                                         {"[portal]\nlogin_limit = 1.5\n", "\"login_limit\""},
                                                          {"[ports]\nweb\n", "line 2"},
                                                          {"[prots]\nweb = 1\n", "\"prots\""}};
     for (const auto& each : cases)

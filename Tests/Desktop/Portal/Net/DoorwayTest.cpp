@@ -1,0 +1,123 @@
+#include "Tests/Support/Portal/TestPortal.h"
+#include "Tests/Support/Portal/WireClient.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace Portal
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STARVELLIUM_CHECKS_OBJECTS
+#endif
+#endif
+
+#ifdef STARVELLIUM_CHECKS_OBJECTS
+/// The address sanitizer comes with the undefined-behaviour checks, which need a descriptor of their own to look at an
+/// object, and fail the program wherever none is left.
+constexpr bool CAN_RUN_OUT_OF_DESCRIPTORS = false;
+#else
+constexpr bool CAN_RUN_OUT_OF_DESCRIPTORS = true;
+#endif
+
+/// How long the portal is watched while it cannot accept.
+constexpr auto WATCH = 500ms;
+/// A portal that waits uses a small part of this; one that spins uses nearly all of a core.
+constexpr double MOST_CPU_SHARE = 0.25;
+
+/// Lowers this process's descriptor limit to what is open now and takes every descriptor left, until it is destroyed.
+class DescriptorShortage
+{
+public:
+    DescriptorShortage()
+    {
+        getrlimit(RLIMIT_NOFILE, &m_original);
+        rlimit lowered = m_original;
+        lowered.rlim_cur = HighestOpen() + 1;
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int taken = open("/dev/null", O_RDONLY); taken >= 0; taken = open("/dev/null", O_RDONLY))
+        {
+            m_taken.push_back(taken);
+        }
+    }
+    DescriptorShortage(const DescriptorShortage&) = delete;
+    DescriptorShortage& operator=(const DescriptorShortage&) = delete;
+
+    ~DescriptorShortage()
+    {
+        for (const int taken : m_taken)
+        {
+            close(taken);
+        }
+        setrlimit(RLIMIT_NOFILE, &m_original);
+    }
+
+    /// Gives one descriptor back.
+    void Free()
+    {
+        close(m_taken.back());
+        m_taken.pop_back();
+    }
+
+private:
+    static rlim_t HighestOpen()
+    {
+        rlim_t highest = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        {
+            highest = std::max<rlim_t>(highest, std::stoul(entry.path().filename()));
+        }
+        return highest;
+    }
+
+    rlimit m_original{};
+    std::vector<int> m_taken;
+};
+
+std::chrono::nanoseconds ProcessCpuTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+TEST(PortalDoorway, OutOfDescriptorsItWaitsAndAcceptsOnceOneIsFree)
+{
+    if (!CAN_RUN_OUT_OF_DESCRIPTORS)
+    {
+        GTEST_SKIP() << "The sanitizers cannot run out of descriptors";
+    }
+    TestPortal portal;
+    std::optional<WireClient> client;
+    {
+        DescriptorShortage shortage;
+        // The client's end takes the last descriptor, so the portal has none for its own.
+        shortage.Free();
+        client.emplace(portal.GetPorts().account);
+
+        const auto cpuBefore = ProcessCpuTime();
+        const auto before = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(WATCH);
+        const double share = std::chrono::duration<double>(ProcessCpuTime() - cpuBefore) /
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - before);
+        EXPECT_LT(share, MOST_CPU_SHARE) << "The portal spins while it cannot accept";
+        EXPECT_EQ(portal.CountLinks(Door::ACCOUNT), 0U);
+    }
+
+    EXPECT_EQ(client->LogIn(TestPortal::ALICE, TestPortal::PASSWORD).permission, 1);
+    EXPECT_EQ(WireClient(portal.GetPorts().account).LogIn(TestPortal::ALICE, TestPortal::PASSWORD).permission, 1);
+}
+
+} // namespace
+} // namespace Portal
