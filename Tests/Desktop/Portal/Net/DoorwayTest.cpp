@@ -23,13 +23,10 @@ using namespace std::chrono_literals;
 #endif
 #endif
 
-#ifdef STARVELLIUM_CHECKS_OBJECTS
-/// The address sanitizer comes with the undefined-behaviour checks, which need a descriptor of their own to look at an
-/// object, and fail the program wherever none is left.
-constexpr bool CAN_RUN_OUT_OF_DESCRIPTORS = false;
-#else
-constexpr bool CAN_RUN_OUT_OF_DESCRIPTORS = true;
-#endif
+// The address sanitizer comes with the undefined-behaviour checks, which need a descriptor of their own to look at an
+// object and fail the program wherever none is left; so a build with them cannot run out of descriptors, and this
+// test is built without them only.
+#ifndef STARVELLIUM_CHECKS_OBJECTS
 
 /// How long the portal is watched while it cannot accept.
 constexpr auto WATCH = 500ms;
@@ -94,10 +91,6 @@ std::chrono::nanoseconds ProcessCpuTime()
 
 TEST(PortalDoorway, OutOfDescriptorsItWaitsAndAcceptsOnceOneIsFree)
 {
-    if (!CAN_RUN_OUT_OF_DESCRIPTORS)
-    {
-        GTEST_SKIP() << "The sanitizers cannot run out of descriptors";
-    }
     TestPortal portal;
     std::optional<WireClient> client;
     {
@@ -118,6 +111,8 @@ TEST(PortalDoorway, OutOfDescriptorsItWaitsAndAcceptsOnceOneIsFree)
     EXPECT_EQ(client->LogIn(TestPortal::ALICE, TestPortal::PASSWORD).permission, 1);
     EXPECT_EQ(WireClient(portal.GetPorts().account).LogIn(TestPortal::ALICE, TestPortal::PASSWORD).permission, 1);
 }
+
+#endif
 
 } // namespace
 } // namespace Portal
