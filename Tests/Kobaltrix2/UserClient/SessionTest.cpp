@@ -162,6 +162,10 @@ TEST_F(Session, AServiceTakesCommandsOnlyWhileAvailable)
     service->SendCommand(Command(2));
     client->ReleaseAllServiceClients();
     service->SendCommand(Command(3));
+    // A client made after the 2 starts as if the service were not there.
+    const auto later = client->CreateServiceClient(ServiceType::BINGO);
+    EXPECT_EQ(later->GetState(), ServiceUserState::INITIAL);
+    later->SendCommand(Command(4));
     Settle();
     EXPECT_THAT(Sent(U2B::TO_SERVICE), ElementsAre("0D 00 00 00 02 00 00"));
 }
