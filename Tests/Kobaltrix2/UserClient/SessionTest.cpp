@@ -100,9 +100,11 @@ TEST_F(Session, ARefusedOrImpossibleJoinJoinsNothing)
     game = client->CreateGameClient(&events);
     game->Join(Vaskor::IpEndpoint::FromString("1.2.3.4:5"), VERSION);
     Push(Command(B2U::PERMIT_JOIN_GAME, PermitJoinGameContent{UserJoinGameResult::SUCCESS, 8, 1, "", L""}));
+    EXPECT_EQ(events.Next(), "JoinFailed");
+    EXPECT_EQ(game->GetJoinResult(), UserJoinGameResult::UNDEF);
+    EXPECT_TRUE(trace.Contains("Invalid game index"));
     Push(0x80, "08 00 00 00 07 00 00");
     Settle();
-    EXPECT_EQ(game->GetJoinResult(), UserJoinGameResult::UNJOINED);
     EXPECT_THAT(Sent(0x1c), ElementsAre("09 00 31 2E 32 2E 33 2E 34 3A 35 01 00 00 00 00 00"));
 }
 
