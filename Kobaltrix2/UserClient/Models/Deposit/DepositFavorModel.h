@@ -4,6 +4,7 @@
 #include "Kobaltrix2/UserClient/Models/CallbackSlot.h"
 #include "Kobaltrix2/UserClient/Models/Deposit/DepositFavorRecords.h"
 #include "Kobaltrix2/UserClient/Models/Deposit/IPurchaseStore.h"
+#include "Kobaltrix2/UserClient/Models/Deposit/PendingPurchases.h"
 #include "Vaskor/Concurrent/ConcurrentDeque.h"
 #include "Vaskor/Singleton.h"
 
@@ -38,6 +39,8 @@ public:
 
     /// Does nothing if it is initialised with this very client. Otherwise it clears the callback object too.
     void Init(std::shared_ptr<IUserClient> userClient, std::uint16_t lcKind);
+    /// A paid purchase that the service has not been told of yet is left with the service client, which sends it
+    /// once the service runs.
     void End();
     void SetCallBackDelegate(DepositFavorModelCallbacks* callbacks);
 
@@ -54,7 +57,7 @@ public:
     /// Begins the purchase by asking for a login code, which must be passed on to OnReplyLcEncode.
     void ReqPurchase();
     void OnReplyLcEncode(const std::string& code);
-    /// The store's answer. While the service is down, the confirmation of a paid purchase waits for it, until End.
+    /// The store's answer. While the service is down, the confirmation of a paid purchase waits for it.
     void OnGooglePlayResult(GoogleResponseCode code, const std::string& description,
                             const GoogleRequestPurchase& purchase);
 
@@ -77,6 +80,9 @@ private:
     void RequestGooglePlayPurchase();
     void OnResultOK();
     void ConfirmPurchase();
+    void TraceUnavailable() const;
+    /// Leaves the purchases that wait with the service client.
+    void HandOverPending();
 
     Vaskor::ConcurrentDeque<Command> m_incoming;
 
@@ -91,7 +97,9 @@ private:
     PlayerFavorDetailData m_offer;
     std::uint32_t m_startTick = 0;
     std::optional<std::uint32_t> m_durationMs;
-    std::optional<std::string> m_unconfirmedProduct;
+    std::shared_ptr<PendingPurchases> m_pending;
+    /// What End left with a service client that still had purchases to send.
+    std::weak_ptr<PendingPurchases> m_handedOver;
 };
 
 } // namespace Kx2
