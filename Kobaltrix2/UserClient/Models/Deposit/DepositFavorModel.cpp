@@ -64,8 +64,14 @@ void DepositFavorModel::End()
 void DepositFavorModel::HandOverPending()
 {
     // The service client holds them from now on, and sends them without a word to any view.
-    auto handedOver = m_handedOver.lock();
-    if (handedOver && handedOver->IsFor(m_service))
+    std::erase_if(m_handedOver, [](const auto& entry) { return entry.expired(); });
+    std::shared_ptr<PendingPurchases> handedOver;
+    for (const auto& entry : m_handedOver)
+    {
+        if (auto candidate = entry.lock(); candidate && candidate->IsFor(m_service))
+            handedOver = std::move(candidate);
+    }
+    if (handedOver)
     {
         m_pending->MoveTo(*handedOver);
     }
@@ -76,7 +82,7 @@ void DepositFavorModel::HandOverPending()
             if (state == ServiceUserState::AVAILABLE)
                 handedOver->Send();
         });
-        m_handedOver = handedOver;
+        m_handedOver.push_back(handedOver);
     }
     // The service may have come up since they were last tried, before the handler was there to hear of it.
     handedOver->Send();

@@ -9,6 +9,7 @@
 #include "Vaskor/Singleton.h"
 
 #include <optional>
+#include <vector>
 
 namespace Kx2
 {
@@ -98,8 +99,8 @@ private:
     std::uint32_t m_startTick = 0;
     std::optional<std::uint32_t> m_durationMs;
     std::shared_ptr<PendingPurchases> m_pending;
-    /// What End left with a service client that still had purchases to send.
-    std::weak_ptr<PendingPurchases> m_handedOver;
+    /// What End left with service clients that still had purchases to send, one for each.
+    std::vector<std::weak_ptr<PendingPurchases>> m_handedOver;
 };
 
 } // namespace Kx2
