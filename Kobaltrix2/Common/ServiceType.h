@@ -26,7 +26,7 @@ enum class ServiceUserState : std::uint8_t
 {
     INITIAL = 0,
     AVAILABLE = 1,
-    UNCHANGED = 2, ///< May be reported, but is never stored.
+    UNCHANGED = 2, ///< May be reported; a service client keeps the state that it had.
 };
 
 } // namespace Kx2

@@ -76,15 +76,17 @@ void GameRouter::PermitJoinGame(const PermitJoinGameContent& permit, bool isUser
     if (!game)
         return Trace::Warn(__func__, "Game client not found");
 
-    if (permit.result == UserJoinGameResult::SUCCESS)
+    if (permit.result == UserJoinGameResult::SUCCESS && permit.gameIndex >= MAX_GAMES)
     {
-        if (permit.gameIndex >= MAX_GAMES)
-        {
-            return Trace::Warn(__func__, "Invalid game index",
-                               {Vaskor::Sprintf("  gameIndex: %u, themeName: %s", permit.gameIndex, permit.themeName)});
-        }
-        m_games[permit.gameIndex] = game;
+        // A game that has no slot could never be reached or left: the join fails, so that its caller hears of it.
+        Trace::Warn(__func__, "Invalid game index",
+                    {Vaskor::Sprintf("  gameIndex: %u, themeName: %s", permit.gameIndex, permit.themeName)});
+        PermitJoinGameContent refused = permit;
+        refused.result = UserJoinGameResult::UNDEF;
+        return game->OnJoinPermit(refused, isUserLeaving);
     }
+    if (permit.result == UserJoinGameResult::SUCCESS)
+        m_games[permit.gameIndex] = game;
     game->OnJoinPermit(permit, isUserLeaving);
 }
 

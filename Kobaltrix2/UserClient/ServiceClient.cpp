@@ -10,6 +10,7 @@ namespace Kx2
 ServiceClient::ServiceClient(std::shared_ptr<ClientContext> context, ServiceType type)
     : m_context(std::move(context)), m_type(type)
 {
+    SetState(m_context->data.GetServiceState(m_type));
 }
 
 std::shared_ptr<IUserClient> ServiceClient::GetUserClient() const
@@ -35,8 +36,10 @@ void ServiceClient::AddCommandHandler(const std::string& name, CommandHandler ha
 
 void ServiceClient::SetState(ServiceUserState state)
 {
-    if (state != ServiceUserState::UNCHANGED)
-        m_changeStateHandler.With([state](const ChangeStateHandler& handler) { Vaskor::CallGuarded(handler, state); });
+    if (state == ServiceUserState::UNCHANGED)
+        return;
+    m_state = state;
+    m_changeStateHandler.With([state](const ChangeStateHandler& handler) { Vaskor::CallGuarded(handler, state); });
 }
 
 } // namespace Kx2

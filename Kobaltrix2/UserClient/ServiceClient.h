@@ -9,11 +9,12 @@ namespace Kx2
 class ServiceClient final : public IServiceClientForUser
 {
 public:
+    /// Starts in the last state that the base server reported for the type.
     ServiceClient(std::shared_ptr<ClientContext> context, ServiceType type);
 
     [[nodiscard]] ServiceType GetType() const override { return m_type; }
     [[nodiscard]] std::shared_ptr<IUserClient> GetUserClient() const override;
-    [[nodiscard]] ServiceUserState GetState() const override { return m_context->data.GetServiceState(m_type); }
+    [[nodiscard]] ServiceUserState GetState() const override { return m_state; }
     void SendCommand(const Command& command) override;
     void AddCommandHandler(const std::string& name, CommandHandler handler) override;
     bool RemoveCommandHandler(const std::string& name) override { return m_handlers.Remove(name); }
@@ -21,7 +22,7 @@ public:
 
     // For the user client.
     void OnCommand(const Command& command) const { m_handlers.CallAll(command); }
-    /// Tells the change-state handler of a report that has been stored.
+    /// Takes a reported state and tells the change-state handler of it; a report of 2 changes nothing.
     void SetState(ServiceUserState state);
     /// Nothing is sent afterwards.
     void Disconnect() { m_attached = false; }
@@ -30,6 +31,7 @@ private:
     const std::shared_ptr<ClientContext> m_context;
     const ServiceType m_type;
     std::atomic<bool> m_attached = true;
+    std::atomic<ServiceUserState> m_state = ServiceUserState::INITIAL;
     HandlerTable<std::string> m_handlers;
     CallGate<ChangeStateHandler> m_changeStateHandler;
 };

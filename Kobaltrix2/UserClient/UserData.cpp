@@ -119,8 +119,7 @@ bool UserData::ReplaceRefill(const DailyRefillResult& refill)
 void UserData::SetServiceState(const ServiceStateReport& report)
 {
     const std::lock_guard lock(m_mutex);
-    if (report.state != ServiceUserState::UNCHANGED)
-        m_serviceStates[report.service] = report.state;
+    m_serviceStates[report.service] = report.state;
 }
 
 } // namespace Kx2

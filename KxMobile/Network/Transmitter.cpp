@@ -350,6 +350,12 @@ void Transmitter::StepConnected()
 
 void Transmitter::StepWaitingToReconnect()
 {
+    // A connection that has given up makes no more attempts.
+    if (!IsReconnectable())
+    {
+        m_status = IDLE;
+        return;
+    }
     if (m_clock - m_lastAttempt <= m_reconnectInterval)
         return;
     m_lastAttempt = m_clock;

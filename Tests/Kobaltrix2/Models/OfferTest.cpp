@@ -121,6 +121,30 @@ TEST_F(Offer, APaidPurchaseWaitsForTheServiceBeforeItIsReported)
     EXPECT_THAT(TakeRequests(), ElementsAre("0B: 8B 03 00 01 00 70", "0B: 8A 00 00"));
 }
 
+TEST_F(Offer, APaidPurchaseOutlivesItsViewButNotItsUserClient)
+{
+    const auto buyWhileTheServiceIsDown = [&] {
+        model.Init(alice.client, 35);
+        model.SetCallBackDelegate(this);
+        Push(138, OFFER);
+        SetServiceState(ServiceUserState::INITIAL);
+        StoreAnswers("p");
+        model.End();
+    };
+    model.End();
+    buyWhileTheServiceIsDown();
+    buyWhileTheServiceIsDown();
+    SetServiceState(ServiceUserState::AVAILABLE);
+    EXPECT_THAT(TakeRequests(), ElementsAre("0B: 8B 03 00 01 00 70", "0B: 8B 03 00 01 00 70"));
+    EXPECT_EQ(heard, "start start ");
+
+    buyWhileTheServiceIsDown();
+    EXPECT_FALSE(trace.Contains("never confirmed"));
+    alice.client->ReleaseAllServiceClients();
+    EXPECT_TRUE(trace.Contains("A paid purchase was never confirmed to the service, productId: p"));
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+}
+
 } // namespace
 
 } // namespace Kx2

@@ -100,9 +100,11 @@ TEST_F(Session, ARefusedOrImpossibleJoinJoinsNothing)
     game = client->CreateGameClient(&events);
     game->Join(Vaskor::IpEndpoint::FromString("1.2.3.4:5"), VERSION);
     Push(Command(B2U::PERMIT_JOIN_GAME, PermitJoinGameContent{UserJoinGameResult::SUCCESS, 8, 1, "", L""}));
+    EXPECT_EQ(events.Next(), "JoinFailed");
+    EXPECT_EQ(game->GetJoinResult(), UserJoinGameResult::UNDEF);
+    EXPECT_TRUE(trace.Contains("Invalid game index"));
     Push(0x80, "08 00 00 00 07 00 00");
     Settle();
-    EXPECT_EQ(game->GetJoinResult(), UserJoinGameResult::UNJOINED);
     EXPECT_THAT(Sent(0x1c), ElementsAre("09 00 31 2E 32 2E 33 2E 34 3A 35 01 00 00 00 00 00"));
 }
 
@@ -162,6 +164,10 @@ TEST_F(Session, AServiceTakesCommandsOnlyWhileAvailable)
     service->SendCommand(Command(2));
     client->ReleaseAllServiceClients();
     service->SendCommand(Command(3));
+    // A client made after the 2 starts as if the service were not there.
+    const auto later = client->CreateServiceClient(ServiceType::BINGO);
+    EXPECT_EQ(later->GetState(), ServiceUserState::INITIAL);
+    later->SendCommand(Command(4));
     Settle();
     EXPECT_THAT(Sent(U2B::TO_SERVICE), ElementsAre("0D 00 00 00 02 00 00"));
 }

@@ -187,6 +187,9 @@ TEST_F(Transceivers, AccountLoginGivesUpAtItsThirdStart)
         link.MainProcess();
         EXPECT_EQ(link.GetConnectState(), expected);
     }
+    clock.Advance(101);
+    link.MainProcess();
+    EXPECT_EQ(link.GetStatus(), KxMobile::TransmitterStatus::IDLE);
 }
 
 TEST_F(Transceivers, EachServerHasItsOwnRefusals)

@@ -189,6 +189,17 @@ TEST_F(TransmitterTest, ABrokenLinkIsReportedAndMadeAgainAfterTheInterval)
     EXPECT_EQ(link.events, "broken released again ");
 }
 
+TEST_F(TransmitterTest, ALinkThatStopsBeingReconnectableMakesNoMoreAttempts)
+{
+    link.reconnects = true;
+    LogIn();
+    server.Reset();
+    ASSERT_TRUE(PumpTo(link, WAITING_TO_RECONNECT));
+    link.reconnects = false;
+    EXPECT_EQ(After(1), IDLE);
+    EXPECT_EQ(link.events, "broken released ");
+}
+
 class VerifyTransceiverTest : public ::testing::Test
 {
 protected:

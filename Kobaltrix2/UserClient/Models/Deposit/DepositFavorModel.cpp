@@ -37,6 +37,7 @@ void DepositFavorModel::Init(std::shared_ptr<IUserClient> userClient, std::uint1
     m_service = userClient->CreateServiceClient(ServiceType::PUPPET);
     m_userClient = std::move(userClient);
     m_lcKind = static_cast<std::uint8_t>(lcKind);
+    m_pending = std::make_shared<PendingPurchases>(m_service);
     m_service->AddCommandHandler(HANDLER_NAME, [this](const Command& command) { OnCommand(command); });
 }
 
@@ -46,6 +47,9 @@ void DepositFavorModel::End()
     if (!m_userClient)
         return;
     m_service->RemoveCommandHandler(HANDLER_NAME);
+    if (!m_pending->Send())
+        HandOverPending();
+    m_pending.reset();
     m_incoming.Clear();
     m_callbacks.Set(nullptr);
     m_service.reset();
@@ -55,7 +59,33 @@ void DepositFavorModel::End()
     m_lcCode.clear();
     m_offer = {};
     m_durationMs.reset();
-    m_unconfirmedProduct.reset();
+}
+
+void DepositFavorModel::HandOverPending()
+{
+    // The service client holds them from now on, and sends them without a word to any view.
+    std::erase_if(m_handedOver, [](const auto& entry) { return entry.expired(); });
+    std::shared_ptr<PendingPurchases> handedOver;
+    for (const auto& entry : m_handedOver)
+    {
+        if (auto candidate = entry.lock(); candidate && candidate->IsFor(m_service))
+            handedOver = std::move(candidate);
+    }
+    if (handedOver)
+    {
+        m_pending->MoveTo(*handedOver);
+    }
+    else
+    {
+        handedOver = m_pending;
+        m_service->SetChangeStateHandler([handedOver](ServiceUserState state) {
+            if (state == ServiceUserState::AVAILABLE)
+                handedOver->Send();
+        });
+        m_handedOver.push_back(handedOver);
+    }
+    // The service may have come up since they were last tried, before the handler was there to hear of it.
+    handedOver->Send();
 }
 
 void DepositFavorModel::SetCallBackDelegate(DepositFavorModelCallbacks* callbacks)
@@ -67,7 +97,7 @@ void DepositFavorModel::SetCallBackDelegate(DepositFavorModelCallbacks* callback
 void DepositFavorModel::Process()
 {
     const Vaskor::Mutex::UniqueLock lock(m_mutex);
-    if (m_unconfirmedProduct && m_service->GetState() == ServiceUserState::AVAILABLE)
+    if (m_userClient && !m_pending->IsEmpty() && m_service->GetState() == ServiceUserState::AVAILABLE)
         ConfirmPurchase();
 
     if (Command command; m_incoming.TryPopFront(command))
@@ -143,9 +173,9 @@ void DepositFavorModel::RequestCloseMsg()
 
 bool DepositFavorModel::SendCommand(const Command& command)
 {
-    if (const auto state = m_service->GetState(); state != ServiceUserState::AVAILABLE)
+    if (m_service->GetState() != ServiceUserState::AVAILABLE)
     {
-        Vaskor::Trace::WriteInfo("ServiceClient type %d State is %d", m_service->GetType(), state);
+        TraceUnavailable();
         return false;
     }
     m_service->SendCommand(command);
@@ -188,17 +218,21 @@ void DepositFavorModel::RequestGooglePlayPurchase()
 
 void DepositFavorModel::OnResultOK()
 {
-    m_unconfirmedProduct = m_offer.productId;
+    m_pending->Add(m_offer.productId);
     EndOffer();
     ConfirmPurchase();
 }
 
 void DepositFavorModel::ConfirmPurchase()
 {
-    if (!SendCommand(Command(DepositFavorCommand::CONFIRM_PURCHASE, *m_unconfirmedProduct)))
-        return;
-    m_unconfirmedProduct.reset();
+    if (!m_pending->Send())
+        return TraceUnavailable();
     m_callbacks.Call(&DepositFavorModelCallbacks::FavorResultOK);
+}
+
+void DepositFavorModel::TraceUnavailable() const
+{
+    Vaskor::Trace::WriteInfo("ServiceClient type %d State is %d", m_service->GetType(), m_service->GetState());
 }
 
 } // namespace Kx2

@@ -4,10 +4,12 @@
 #include "Kobaltrix2/UserClient/Models/CallbackSlot.h"
 #include "Kobaltrix2/UserClient/Models/Deposit/DepositFavorRecords.h"
 #include "Kobaltrix2/UserClient/Models/Deposit/IPurchaseStore.h"
+#include "Kobaltrix2/UserClient/Models/Deposit/PendingPurchases.h"
 #include "Vaskor/Concurrent/ConcurrentDeque.h"
 #include "Vaskor/Singleton.h"
 
 #include <optional>
+#include <vector>
 
 namespace Kx2
 {
@@ -38,6 +40,8 @@ public:
 
     /// Does nothing if it is initialised with this very client. Otherwise it clears the callback object too.
     void Init(std::shared_ptr<IUserClient> userClient, std::uint16_t lcKind);
+    /// A paid purchase that the service has not been told of yet is left with the service client, which sends it
+    /// once the service runs.
     void End();
     void SetCallBackDelegate(DepositFavorModelCallbacks* callbacks);
 
@@ -54,7 +58,7 @@ public:
     /// Begins the purchase by asking for a login code, which must be passed on to OnReplyLcEncode.
     void ReqPurchase();
     void OnReplyLcEncode(const std::string& code);
-    /// The store's answer. While the service is down, the confirmation of a paid purchase waits for it, until End.
+    /// The store's answer. While the service is down, the confirmation of a paid purchase waits for it.
     void OnGooglePlayResult(GoogleResponseCode code, const std::string& description,
                             const GoogleRequestPurchase& purchase);
 
@@ -77,6 +81,9 @@ private:
     void RequestGooglePlayPurchase();
     void OnResultOK();
     void ConfirmPurchase();
+    void TraceUnavailable() const;
+    /// Leaves the purchases that wait with the service client.
+    void HandOverPending();
 
     Vaskor::ConcurrentDeque<Command> m_incoming;
 
@@ -91,7 +98,9 @@ private:
     PlayerFavorDetailData m_offer;
     std::uint32_t m_startTick = 0;
     std::optional<std::uint32_t> m_durationMs;
-    std::optional<std::string> m_unconfirmedProduct;
+    std::shared_ptr<PendingPurchases> m_pending;
+    /// What End left with service clients that still had purchases to send, one for each.
+    std::vector<std::weak_ptr<PendingPurchases>> m_handedOver;
 };
 
 } // namespace Kx2
