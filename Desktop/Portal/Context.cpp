@@ -52,7 +52,7 @@ void AddCapped(std::uint32_t& balance, std::uint32_t amount)
 
 Context::Context(boost::asio::io_context& io, Settings settings)
     : m_io(io), m_settings(std::move(settings)), m_seed(m_settings.seed.value_or(std::random_device()())),
-      m_accounts(m_settings), m_themes(MakeThemes())
+      m_accounts(m_settings), m_log(m_settings.logSink), m_themes(MakeThemes())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Desktop/Portal/Accounts/Accounts.h"
+#include "Desktop/Portal/EventLog.h"
 #include "Desktop/Portal/HandReport.h"
 #include "Desktop/Portal/Session.h"
 #include "Desktop/Portal/Settings.h"
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] boost::asio::io_context& GetIo() { return m_io; }
     [[nodiscard]] Accounts& GetAccounts() { return m_accounts; }
     [[nodiscard]] Timers& GetTimers() { return m_timers; }
+    [[nodiscard]] const EventLog& GetLog() const { return m_log; }
     /// By rising blind. A test may change them before anyone joins.
     [[nodiscard]] std::vector<Theme>& GetThemes() { return m_themes; }
     /// A generator of its own for each caller, so that one service's draws do not shift another's.
@@ -113,6 +115,7 @@ private:
     std::uint32_t m_seed;
     Accounts m_accounts;
     Timers m_timers;
+    EventLog m_log;
     std::vector<Theme> m_themes;
     std::multimap<std::pair<Route, std::uint32_t>, Handler> m_handlers;
     std::map<AccountId, Session*> m_sessions;

@@ -2,13 +2,16 @@
 
 #include <charconv>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 
 namespace
 {
 
-constexpr const char* USAGE = "Usage: starvellium-portal --settings FILE [--seed N] [--art DIR]\n"
-                              "Runs the local portal until it is interrupted or terminated.\n";
+constexpr const char* USAGE = "Usage: starvellium-portal --settings FILE [--seed N] [--art DIR] [--log FILE]\n"
+                              "Runs the local portal until it is interrupted or terminated.\n"
+                              "It logs what it refuses or closes to standard error, or to the --log file, which\n"
+                              "each start begins afresh.\n";
 
 std::uint32_t ParseSeed(const std::string& text)
 {
@@ -27,7 +30,7 @@ Portal::Settings ReadOptions(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); i += 2)
     {
         const std::string& name = arguments[i];
-        if (name != "--settings" && name != "--seed" && name != "--art")
+        if (name != "--settings" && name != "--seed" && name != "--art" && name != "--log")
         {
             throw std::runtime_error("The portal has no option " + name + "; see --help.");
         }
@@ -50,6 +53,17 @@ Portal::Settings ReadOptions(const std::vector<std::string>& arguments)
     if (options.contains("--art"))
     {
         settings.artFolder = options["--art"];
+    }
+    if (options.contains("--log"))
+    {
+        const std::string& file = options["--log"];
+        auto log = std::make_shared<std::ofstream>(file, std::ios::trunc);
+        if (!*log)
+        {
+            throw std::runtime_error("The portal cannot write its log " + file + ".");
+        }
+        // Flushed line by line, so that the file tells what has happened while the portal still runs.
+        settings.logSink = [log](const std::string& line) { *log << line << std::endl; };
     }
     return settings;
 }

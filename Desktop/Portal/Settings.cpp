@@ -53,6 +53,8 @@ void ReadGeneral(const Section& section, Settings& settings)
     settings.artFolder = section.get("art", "");
     ReadSeconds(section, "login_limit", settings.loginLimit);
     ReadSeconds(section, "silence_limit", settings.silenceLimit);
+    ReadSeconds(section, "closing_limit", settings.closingLimit);
+    ReadSeconds(section, "web_limit", settings.webLimit);
 }
 
 void ReadPorts(const Section& section, Ports& ports)

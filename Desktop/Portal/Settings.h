@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,14 @@ struct Settings
     /// A link that sends nothing for this long is closed. The game pulses every 5 s while a link is open, and gives a
     /// link up itself after 120 s without hearing from the portal, so a game that is still there is never this quiet.
     std::chrono::milliseconds silenceLimit{std::chrono::minutes(5)};
+    /// A link that the portal has decided to end is reset if it is still open this much later, whatever the peer
+    /// sends meanwhile. The game closes its end as soon as it reads the portal's, well within this.
+    std::chrono::milliseconds closingLimit{std::chrono::seconds(5)};
+    /// A web connection that has not sent its whole request by then, or has not taken its whole answer within as long
+    /// again, is closed. The game's pages are small and asked for in one go.
+    std::chrono::milliseconds webLimit{std::chrono::seconds(30)};
+    /// Takes each line of the event log; standard error when empty. Not read from the file.
+    std::function<void(const std::string& line)> logSink;
 };
 
 } // namespace Portal

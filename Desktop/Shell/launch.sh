@@ -66,9 +66,10 @@ parse_options() {
 }
 
 # start_portal BUILD: waits until the portal listens, and points the game's settings at the ports that it reports.
+# The portal logs what it refuses or closes to BUILD/portal.log, or to the file that PORTAL_LOG names.
 start_portal() {
-    local ready
-    portal_options+=(--settings "$PORTAL_SETTINGS" --art "$1/art")
+    local ready log=${PORTAL_LOG:-$1/portal.log}
+    portal_options+=(--settings "$PORTAL_SETTINGS" --art "$1/art" --log "$log")
     exec {portal_output}< <(exec "$1/bin/starvellium-portal" "${portal_options[@]}")
     portal=$!
     # A portal that cannot start has said why.
@@ -80,7 +81,7 @@ start_portal() {
     local_settings=$settings
     printf '%s\n' "LoginPort = ${BASH_REMATCH[1]}" "VerifyPort1 = ${BASH_REMATCH[2]}" \
         "VerifyPort2 = ${BASH_REMATCH[3]}" "WebHost = 127.0.0.1:${BASH_REMATCH[4]}" "SecureScheme = http" >"$settings"
-    echo "The local portal is running. $(demo_account_line)"
+    echo "The local portal is running, and logs what it refuses or closes to $log. $(demo_account_line)"
 }
 
 # Names the first account of the portal's settings, which is there to be played with.

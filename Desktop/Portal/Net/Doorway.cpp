@@ -1,7 +1,5 @@
 #include "Desktop/Portal/Net/Doorway.h"
 
-#include "Vaskor/Trace.h"
-
 namespace Portal
 {
 namespace
@@ -9,14 +7,11 @@ namespace
 
 using boost::asio::ip::tcp;
 
-/// Descriptors are freed in real time, so this is a wall-clock pause: a held test clock must not lock clients out.
-constexpr std::chrono::milliseconds RETRY_PAUSE{100};
-
 } // namespace
 
 Doorway::Doorway(Context& context, const char* host, std::uint16_t& port, PeerFactory makePeer)
     : m_context(context), m_host(host), m_makePeer(std::move(makePeer)),
-      m_acceptor(Listen(context.GetIo(), host, port)), m_holder(context.GetIo()), m_port(port), m_retry(context.GetIo())
+      m_acceptor(Listen(context.GetIo(), host, port)), m_holder(context.GetIo()), m_port(port), m_retry(context, m_port)
 {
     Accept();
 }
@@ -35,7 +30,7 @@ void Doorway::SetOpen(bool isOpen)
     {
         if (m_acceptor.is_open())
         {
-            m_retry.cancel();
+            m_retry.Cancel();
             m_acceptor.close();
             // A closed door keeps its number, so that a game knocking there is refused instead of reaching whatever
             // else on the machine might be given the port.
@@ -67,33 +62,22 @@ void Doorway::Accept()
         m_isAccepting = false;
         if (error)
         {
-            if (!std::exchange(m_hasFailed, true))
-            {
-                Vaskor::Trace::WriteWarning("The portal cannot accept at port %u (%s); it tries again until it can",
-                                            unsigned{m_port}, error.message());
-            }
-            AcceptLater();
+            m_retry.Fail(error, [this] {
+                // The door may have been closed, and opened again with an accept of its own, meanwhile.
+                if (m_acceptor.is_open() && !m_isAccepting)
+                {
+                    Accept();
+                }
+            });
             return;
         }
 
-        m_hasFailed = false;
+        m_retry.Succeed();
         const auto link = std::make_shared<SocketLink>(m_context, m_controls, std::move(socket));
         m_links = GetLinks();
         m_links.push_back(link);
         link->Start(m_makePeer(*link));
         Accept();
-    });
-}
-
-void Doorway::AcceptLater()
-{
-    m_retry.expires_after(RETRY_PAUSE);
-    m_retry.async_wait([this](const boost::system::error_code& error) {
-        // The door may have been closed, and opened again with an accept of its own, meanwhile.
-        if (!error && m_acceptor.is_open() && !m_isAccepting)
-        {
-            Accept();
-        }
     });
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 // Brings in Asio: include this from source files only.
+#include "Desktop/Portal/Net/AcceptRetry.h"
 #include "Desktop/Portal/Net/SocketLink.h"
-
-#include <boost/asio/steady_timer.hpp>
 
 namespace Portal
 {
@@ -27,9 +26,6 @@ public:
 
 private:
     void Accept();
-    /// After a failed accept. Running out of descriptors fails every accept until one is freed, so trying again at
-    /// once would only spin.
-    void AcceptLater();
 
     Context& m_context;
     const char* m_host;
@@ -40,10 +36,9 @@ private:
     std::uint16_t m_port;
     DoorControls m_controls;
     std::vector<std::shared_ptr<SocketLink>> m_links;
-    boost::asio::steady_timer m_retry;
+    AcceptRetry m_retry;
     /// Whether an accept is under way, so that a retry never starts a second one.
     bool m_isAccepting = false;
-    bool m_hasFailed = false;
 };
 
 } // namespace Portal

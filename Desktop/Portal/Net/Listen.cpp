@@ -48,4 +48,11 @@ boost::asio::ip::tcp::acceptor Hold(boost::asio::io_context& io, const char* hos
     return holder;
 }
 
+std::string PeerName(const boost::asio::ip::tcp::socket& socket)
+{
+    boost::system::error_code error;
+    const auto peer = socket.remote_endpoint(error);
+    return error ? "-" : peer.address().to_string() + ":" + std::to_string(peer.port());
+}
+
 } // namespace Portal

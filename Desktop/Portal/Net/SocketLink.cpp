@@ -1,5 +1,6 @@
 #include "Desktop/Portal/Net/SocketLink.h"
 
+#include "Kobaltrix2/Common/Records/UserRecords.h"
 #include "Vaskor/ExceptionCatcher.h"
 
 #include <boost/asio/io_context.hpp>
@@ -17,17 +18,22 @@ using KxMobile::SessionLoginRecord;
 
 /// A client that falls this far behind has stopped reading.
 constexpr std::size_t MOST_UNSENT_BYTES = 16 << 20;
+constexpr std::size_t BYTES_PER_MEBIBYTE = 1 << 20;
 /// While a test holds the portal's clock near a limit, the link is looked at no more often than this.
 constexpr std::chrono::milliseconds SHORTEST_WATCH{50};
 
 } // namespace
 
 SocketLink::SocketLink(Context& context, DoorControls& controls, tcp::socket socket)
-    : m_context(context), m_controls(controls), m_socket(std::move(socket)),
+    : m_context(context), m_controls(controls), m_socket(std::move(socket)), m_peerName(PeerName(m_socket)),
       m_plannedCut(std::exchange(controls.nextCut, std::nullopt)), m_opened(Now()), m_lastHeard(m_opened),
       m_watch(context.GetIo())
 {
     error_code ignored;
+    if (const auto local = m_socket.local_endpoint(ignored); !ignored)
+    {
+        m_linkName = "the link at port " + std::to_string(local.port());
+    }
     m_socket.set_option(tcp::no_delay(true), ignored);
     m_socket.non_blocking(true, ignored);
 }
@@ -53,13 +59,20 @@ void SocketLink::Send(const Kx2::Command& command)
     Kx2::TransformPayload(m_context.GetSettings().transformKey, command.GetType(),
                           std::span(frame).subspan(Kx2::FRAME_HEADER_SIZE));
     (m_isStalled ? m_heldOutput : m_output) += frame;
-    m_output.size() > MOST_UNSENT_BYTES ? Abort() : Flush();
+    if (m_output.size() > MOST_UNSENT_BYTES)
+    {
+        Refuse("it has left more than " + std::to_string(MOST_UNSENT_BYTES / BYTES_PER_MEBIBYTE) + " MiB unread", true);
+        return;
+    }
+    Flush();
 }
 
 void SocketLink::Close()
 {
     BeginClosing();
     Flush();
+    // Looks again now, so that the closing limit counts from here.
+    Watch();
 }
 
 void SocketLink::Apply(Cut cut)
@@ -103,26 +116,46 @@ std::chrono::milliseconds SocketLink::Since(const Moment& moment)
                     now.portal - moment.portal);
 }
 
+SocketLink::Limit SocketLink::NearestLimit()
+{
+    const Settings& settings = m_context.GetSettings();
+    Limit nearest{settings.silenceLimit - Since(m_lastHeard),
+                  "it has sent nothing for " + EventLog::Duration(settings.silenceLimit)};
+    const auto consider = [&nearest](std::chrono::milliseconds left, std::string reason) {
+        if (left < nearest.left)
+        {
+            nearest = {left, std::move(reason)};
+        }
+    };
+    // Ending a link is no reason to let it stay longer than it would have had to log in.
+    if (!m_hasBeenReady)
+    {
+        consider(settings.loginLimit - Since(m_opened),
+                 "it has not logged in within " + EventLog::Duration(settings.loginLimit));
+    }
+    if (m_closingSince)
+    {
+        consider(settings.closingLimit - Since(*m_closingSince),
+                 "it is still open " + EventLog::Duration(settings.closingLimit) + " after the portal ended it");
+    }
+    return nearest;
+}
+
 void SocketLink::Watch()
 {
     if (!m_socket.is_open())
     {
         return;
     }
-    const Settings& settings = m_context.GetSettings();
-    std::chrono::milliseconds left = settings.silenceLimit - Since(m_lastHeard);
-    if (m_state == State::LOGGING_IN || m_state == State::GRANTED)
-    {
-        left = std::min(left, settings.loginLimit - Since(m_opened));
-    }
+    const Limit nearest = NearestLimit();
     // A stalled link stands for a portal that has hung, which closes nothing either.
-    if (left <= std::chrono::milliseconds::zero() && !m_isStalled)
+    if (nearest.left <= std::chrono::milliseconds::zero() && !m_isStalled)
     {
-        Abort();
+        Refuse(nearest.reason, true);
         return;
     }
 
-    m_watch.expires_after(std::max(left, SHORTEST_WATCH));
+    m_watch.expires_after(std::max(nearest.left, SHORTEST_WATCH));
     m_watch.async_wait([weak = weak_from_this()](const error_code& error) {
         if (const auto self = weak.lock(); self && !error)
         {
@@ -160,7 +193,9 @@ void SocketLink::HandleInput()
         const std::size_t length = Kx2::PayloadLength(m_input.data());
         if (length > Kx2::MAX_PAYLOAD_SIZE)
         {
-            Abort();
+            Refuse("it sent a frame of " + std::to_string(length) + " bytes, more than " +
+                       std::to_string(Kx2::MAX_PAYLOAD_SIZE),
+                   true);
             return;
         }
         if (m_input.size() < Kx2::FRAME_HEADER_SIZE + length)
@@ -179,7 +214,7 @@ void SocketLink::HandleInput()
         m_input.erase(0, Kx2::FRAME_HEADER_SIZE + length);
         if (!Vaskor::CallGuarded([&] { HandleFrame(frame); }))
         {
-            Close();
+            Refuse("it sent a frame of type " + std::to_string(type) + " that the portal could not read");
         }
         m_context.GetTimers().RunDue();
     }
@@ -216,11 +251,12 @@ void SocketLink::HandleFrame(const Kx2::Command& frame)
     else if (m_state == State::GRANTED && type == Kx2::LinkControl::READY)
     {
         m_state = State::READY;
+        m_hasBeenReady = true;
         m_peer->OnReady();
     }
     else
     {
-        Close();
+        Refuse("it sent a frame of type " + std::to_string(type) + " before its login was done");
     }
 }
 
@@ -245,7 +281,11 @@ void SocketLink::HandleLogin(const Kx2::Command& frame)
     Send(Kx2::Command(Kx2::LinkControl::LOGIN, answer));
     if (answer.permission != static_cast<std::uint8_t>(PERMISSION_TYPE::GRANTED))
     {
-        Close();
+        // A social login's name fields hold its credential, which stays out of the log.
+        const std::string login = request.loginType == Kx2::UserProfile::SOCIAL_LOGIN
+                                      ? "its social login"
+                                      : "its login as " + EventLog::Quote(request.userName.ToString());
+        Refuse(login + " was refused with permission " + std::to_string(answer.permission));
     }
 }
 
@@ -305,10 +345,21 @@ void SocketLink::Abort()
     m_socket.close(ignored);
 }
 
+void SocketLink::Refuse(const std::string& reason, bool isReset)
+{
+    if (m_state == State::CLOSING && !isReset)
+    {
+        return;
+    }
+    m_context.GetLog().Write(m_peerName, m_linkName + (isReset ? " is reset: " : " is closed: ") + reason);
+    isReset ? Abort() : Close();
+}
+
 void SocketLink::BeginClosing()
 {
     if (std::exchange(m_state, State::CLOSING) != State::CLOSING)
     {
+        m_closingSince = Now();
         boost::asio::post(m_context.GetIo(), [this, self = shared_from_this()] { m_peer.reset(); });
     }
 }

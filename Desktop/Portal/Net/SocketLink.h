@@ -34,8 +34,10 @@ struct DoorControls
     std::uint64_t frameCount = 0;
 };
 
-/// The server's end of the framed link: the transform, the login exchange, pulses and closing. It closes a link that
-/// has not logged in within Settings::loginLimit, or has sent nothing for Settings::silenceLimit. Portal thread only.
+/// The server's end of the framed link: the transform, the login exchange, pulses and closing. It resets a link that
+/// has not sent "ready" within Settings::loginLimit, has sent nothing for Settings::silenceLimit, or is still open
+/// Settings::closingLimit after the portal ended it; and logs each link that it ends for a limit or for what it sent.
+/// Portal thread only.
 class SocketLink final : public Link, public std::enable_shared_from_this<SocketLink>
 {
 public:
@@ -70,9 +72,18 @@ private:
         std::chrono::milliseconds portal{};
     };
 
+    /// A limit that a link may outlast, and the reason the link gives when it does.
+    struct Limit
+    {
+        std::chrono::milliseconds left;
+        std::string reason;
+    };
+
     [[nodiscard]] Moment Now();
     [[nodiscard]] std::chrono::milliseconds Since(const Moment& moment);
-    /// Closes the link once it is past a limit, and looks again when it next could be.
+    /// The nearest of the limits that apply now.
+    [[nodiscard]] Limit NearestLimit();
+    /// Resets the link once it is past a limit, and looks again when it next could be.
     void Watch();
     void Read();
     void HandleInput();
@@ -81,6 +92,8 @@ private:
     void CountFrame(std::uint8_t type);
     void Flush();
     void Abort();
+    /// Ends the link for what the client did, and logs why.
+    void Refuse(const std::string& reason, bool isReset = false);
     void BeginClosing();
 
     Context& m_context;
@@ -88,12 +101,18 @@ private:
     boost::asio::ip::tcp::socket m_socket;
     std::unique_ptr<Peer> m_peer;
     State m_state = State::LOGGING_IN;
+    /// Whether the client has sent "ready": until it has, the login limit holds whatever else happens.
+    bool m_hasBeenReady = false;
+    /// "address:port" of the client, for the log; read at once, since a closed socket no longer tells it.
+    std::string m_peerName;
+    std::string m_linkName = "a link";
     std::optional<DoorControls::PlannedCut> m_plannedCut;
     bool m_isStalled = false;
     bool m_hasClientClosed = false;
     bool m_isAwaitingRoom = false;
     Moment m_opened;
     Moment m_lastHeard;
+    std::optional<Moment> m_closingSince;
     boost::asio::steady_timer m_watch;
 
     std::array<char, Kx2::MAX_FRAME_SIZE> m_chunk{};

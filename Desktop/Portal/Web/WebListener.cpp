@@ -1,9 +1,11 @@
 #include "Desktop/Portal/Web/WebListener.h"
 
+#include "Desktop/Portal/Net/AcceptRetry.h"
 #include "Desktop/Portal/Net/Listen.h"
-#include "Desktop/Portal/Settings.h"
 
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
@@ -41,41 +43,66 @@ WebRequest ToWebRequest(const http::request<http::string_body>& message)
     return request;
 }
 
+/// A request that the parser turned down; a peer that leaves before or while it asks has refused nothing.
+bool IsRefused(const error_code& error)
+{
+    return error.category() == make_error_code(http::error::end_of_stream).category() &&
+           error != http::error::end_of_stream && error != http::error::partial_message;
+}
+
 } // namespace
 
 /// Lives as long as an operation on its socket is pending.
 class WebListener::Connection : public std::enable_shared_from_this<Connection>
 {
 public:
-    Connection(tcp::socket socket, Responder responder) : m_socket(std::move(socket)), m_responder(std::move(responder))
+    Connection(Context& context, tcp::socket socket, Responder responder)
+        : m_context(context), m_peerName(PeerName(socket)), m_stream(std::move(socket)),
+          m_responder(std::move(responder))
     {
         m_parser.body_limit(BODY_LIMIT);
     }
 
     void Start()
     {
-        http::async_read(m_socket, m_buffer, m_parser, [self = shared_from_this()](error_code error, std::size_t) {
-            if (!error && self->m_socket.is_open())
-                self->Send(self->m_responder(ToWebRequest(self->m_parser.get())));
+        m_stream.expires_after(m_context.GetSettings().webLimit);
+        http::async_read(m_stream, m_buffer, m_parser, [self = shared_from_this()](error_code error, std::size_t) {
+            if (!error && self->m_stream.socket().is_open())
+            {
+                const WebRequest request = ToWebRequest(self->m_parser.get());
+                self->Send(request, self->m_responder(request));
+            }
+            else if (error == boost::beast::error::timeout)
+                self->Log("is closed: it has not sent a whole request within " +
+                          EventLog::Duration(self->m_context.GetSettings().webLimit));
+            else if (IsRefused(error))
+                self->Log("is refused: " + error.message());
         });
     }
 
     void Close()
     {
         error_code ignored;
-        m_socket.close(ignored);
+        m_stream.socket().close(ignored);
     }
 
     [[nodiscard]] bool IsSilenced() const { return m_isSilenced; }
 
 private:
-    void Send(WebReply reply)
+    void Send(const WebRequest& request, WebReply reply)
     {
         if (reply.silent)
         {
             m_isSilenced = true;
-            m_socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code) {});
+            m_stream.expires_never();
+            m_stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code) {});
             return;
+        }
+        if (reply.status >= WebReply::BAD_REQUEST)
+        {
+            // The path without its query, which may carry a credential.
+            Log("is refused: " + EventLog::Quote(request.method) + " " + EventLog::Quote(request.path) +
+                " is answered with " + std::to_string(reply.status));
         }
         m_response.version(HTTP_1_1);
         m_response.result(reply.status);
@@ -85,10 +112,23 @@ private:
             m_response.set(http::field::location, reply.location);
         m_response.body() = std::move(reply.body);
         m_response.prepare_payload();
-        http::async_write(m_socket, m_response, [self = shared_from_this()](error_code, std::size_t) {});
+        m_stream.expires_after(m_context.GetSettings().webLimit);
+        http::async_write(m_stream, m_response, [self = shared_from_this()](error_code error, std::size_t) {
+            if (error == boost::beast::error::timeout)
+                self->Log("is closed: it has not taken its answer within " +
+                          EventLog::Duration(self->m_context.GetSettings().webLimit));
+        });
     }
 
-    tcp::socket m_socket;
+    void Log(const std::string& what) const
+    {
+        m_context.GetLog().Write(m_peerName,
+                                 "a web connection at port " + std::to_string(m_context.GetPorts().web) + " " + what);
+    }
+
+    Context& m_context;
+    std::string m_peerName;
+    boost::beast::tcp_stream m_stream;
     Responder m_responder;
     boost::beast::flat_buffer m_buffer;
     http::request_parser<http::string_body> m_parser;
@@ -99,8 +139,9 @@ private:
 class WebListener::Acceptor : public std::enable_shared_from_this<Acceptor>
 {
 public:
-    Acceptor(tcp::acceptor acceptor, Responder responder)
-        : m_acceptor(std::move(acceptor)), m_responder(std::move(responder))
+    Acceptor(Context& context, tcp::acceptor acceptor, Responder responder)
+        : m_context(context), m_acceptor(std::move(acceptor)), m_responder(std::move(responder)),
+          m_retry(context, m_acceptor.local_endpoint().port())
     {
     }
 
@@ -109,14 +150,23 @@ public:
         m_acceptor.async_accept([self = shared_from_this()](error_code error, tcp::socket socket) {
             if (!self->m_acceptor.is_open())
                 return;
-            if (!error)
-                self->Serve(std::move(socket));
+            if (error)
+            {
+                self->m_retry.Fail(error, [self] {
+                    if (self->m_acceptor.is_open())
+                        self->AcceptNext();
+                });
+                return;
+            }
+            self->m_retry.Succeed();
+            self->Serve(std::move(socket));
             self->AcceptNext();
         });
     }
 
     void Close()
     {
+        m_retry.Cancel();
         error_code ignored;
         m_acceptor.close(ignored);
     }
@@ -135,19 +185,21 @@ public:
 private:
     void Serve(tcp::socket socket)
     {
-        const auto connection = std::make_shared<Connection>(std::move(socket), m_responder);
+        const auto connection = std::make_shared<Connection>(m_context, std::move(socket), m_responder);
         m_connections.remove_if([](const auto& weak) { return weak.expired(); });
         m_connections.push_back(connection);
         connection->Start();
     }
 
+    Context& m_context;
     tcp::acceptor m_acceptor;
     Responder m_responder;
+    AcceptRetry m_retry;
     std::list<std::weak_ptr<Connection>> m_connections;
 };
 
-WebListener::WebListener(boost::asio::io_context& io, std::uint16_t& port, Responder responder)
-    : m_acceptor(std::make_shared<Acceptor>(Listen(io, HOST, port), std::move(responder)))
+WebListener::WebListener(Context& context, std::uint16_t& port, Responder responder)
+    : m_acceptor(std::make_shared<Acceptor>(context, Listen(context.GetIo(), HOST, port), std::move(responder)))
 {
     m_acceptor->AcceptNext();
 }

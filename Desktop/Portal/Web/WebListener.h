@@ -6,22 +6,21 @@
 #include <functional>
 #include <memory>
 
-namespace boost::asio
-{
-class io_context;
-}
-
 namespace Portal
 {
 
-/// Speaks HTTP on a loopback port, one request to a connection. Portal thread only.
+class Context;
+
+/// Speaks HTTP on a loopback port, one request to a connection. A connection gets Settings::webLimit to send its
+/// whole request, and as long again to take the answer; one answered with silence stays open until the peer leaves.
+/// What it refuses or closes goes to the event log. Portal thread only.
 class WebListener
 {
 public:
     using Responder = std::function<WebReply(const WebRequest&)>;
 
     /// Writes the port it got back to `port`; throws as Listen does.
-    WebListener(boost::asio::io_context& io, std::uint16_t& port, Responder responder);
+    WebListener(Context& context, std::uint16_t& port, Responder responder);
     ~WebListener();
 
     /// Connections whose request has yet to be read or whose reply has yet to be written; silenced ones do not count.

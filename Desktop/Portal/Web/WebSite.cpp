@@ -49,7 +49,7 @@ const Value* FindLongestMatch(const std::map<std::string, Value>& table, const s
 
 WebSite::WebSite(Context& context)
     : m_context(context),
-      m_listener(context.GetIo(), context.GetPorts().web, [this](const WebRequest& request) { return Serve(request); })
+      m_listener(context, context.GetPorts().web, [this](const WebRequest& request) { return Serve(request); })
 {
 }
 

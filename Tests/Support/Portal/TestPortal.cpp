@@ -66,7 +66,18 @@ Settings TestPortal::DefaultSettings()
     return settings;
 }
 
-TestPortal::TestPortal(Settings settings) : Server(std::move(settings))
+/// The log is made before the server, whose thread may write to it at once.
+TestPortal::TestPortal(Settings settings) : TestPortal(std::make_shared<Log>(), std::move(settings)) {}
+
+TestPortal::TestPortal(std::shared_ptr<Log> log, Settings settings)
+    : Server([&log, &settings] {
+          settings.logSink = [log](const std::string& line) {
+              const std::lock_guard lock(log->mutex);
+              log->lines.push_back(line);
+          };
+          return std::move(settings);
+      }()),
+      m_log(std::move(log))
 {
     With<Dealer>([](Dealer& dealer) { dealer.GetScript().isPaced = false; });
 }
@@ -105,6 +116,12 @@ void TestPortal::WithSession(const std::string& name, const std::function<void(S
         }
         call(*session);
     });
+}
+
+std::vector<std::string> TestPortal::GetLogLines() const
+{
+    const std::lock_guard lock(m_log->mutex);
+    return m_log->lines;
 }
 
 bool TestPortal::IsInFlight()

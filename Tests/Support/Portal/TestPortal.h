@@ -2,10 +2,13 @@
 
 #include "Desktop/Portal/Server.h"
 
+#include <mutex>
+
 namespace Portal
 {
 
-/// A seeded local portal on free ports that records what it receives. Its dealer is not paced: bots act at once.
+/// A seeded local portal on free ports that records what it receives and what it logs. Its dealer is not paced: bots
+/// act at once.
 class TestPortal : public Server
 {
 public:
@@ -23,6 +26,7 @@ public:
 
     [[nodiscard]] static Settings DefaultSettings();
 
+    /// The event log goes to GetLogLines, in place of the settings' sink.
     explicit TestPortal(Settings settings = DefaultSettings());
 
     /// A copy of the account as it is now.
@@ -38,6 +42,20 @@ public:
     /// Whether bytes are on their way between the portal (its web side too) and a client in this process.
     /// What a client has read but not handled, or queued but not written, cannot be seen from here.
     [[nodiscard]] bool IsInFlight();
+
+    /// The lines of the event log so far, oldest first. Any thread.
+    [[nodiscard]] std::vector<std::string> GetLogLines() const;
+
+private:
+    struct Log
+    {
+        mutable std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+
+    TestPortal(std::shared_ptr<Log> log, Settings settings);
+
+    std::shared_ptr<Log> m_log;
 };
 
 } // namespace Portal

@@ -2,6 +2,7 @@
 
 #include "Kobaltrix2/Common/Wire/BaseProtocol.h"
 #include "Kobaltrix2/Common/Wire/Frame.h"
+#include "Tests/Support/Portal/RawConnection.h"
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
@@ -58,6 +59,11 @@ void WireClient::Send(const Kx2::Command& command)
         frame.push_back(Transform(command.GetType(), byte));
     }
     SendBytes(frame);
+}
+
+std::string WireClient::GetName() const
+{
+    return SocketName(m_socket);
 }
 
 void WireClient::HalfClose()

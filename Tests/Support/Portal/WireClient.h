@@ -29,6 +29,8 @@ public:
     /// All that the portal sends before it echoes a pulse: so, every answer to what has been sent.
     std::vector<Kx2::Command> Drain();
     [[nodiscard]] bool WasReset() const { return m_wasReset; }
+    /// "127.0.0.1:port": this end, as the portal's log names it.
+    [[nodiscard]] std::string GetName() const;
 
     /// The login exchange that opens a link; a grant is answered with "ready". Gives the portal's answer.
     KxMobile::SessionLoginRecord LogIn(const KxMobile::SessionLoginRecord& request);

@@ -1,8 +1,10 @@
+#include "Tests/Support/Portal/RawConnection.h"
 #include "Tests/Support/Portal/TestPortal.h"
 #include "Tests/Support/Portal/WireClient.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -89,27 +91,63 @@ std::chrono::nanoseconds ProcessCpuTime()
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
+/// The share of a core that this process uses while it waits for WATCH.
+double CpuShareWhileWaiting()
+{
+    const auto cpuBefore = ProcessCpuTime();
+    const auto before = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(WATCH);
+    return std::chrono::duration<double>(ProcessCpuTime() - cpuBefore) /
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - before);
+}
+
+/// The lines in which the portal says that a port cannot accept.
+std::size_t CountAcceptFailures(const TestPortal& portal, std::uint16_t port)
+{
+    const std::string said = " - port " + std::to_string(port) + " cannot accept a connection (";
+    return static_cast<std::size_t>(std::ranges::count_if(
+        portal.GetLogLines(), [&said](const std::string& line) { return line.find(said) != std::string::npos; }));
+}
+
 TEST(PortalDoorway, OutOfDescriptorsItWaitsAndAcceptsOnceOneIsFree)
 {
     TestPortal portal;
+    const std::uint16_t port = portal.GetPorts().account;
     std::optional<WireClient> client;
     {
         DescriptorShortage shortage;
         // The client's end takes the last descriptor, so the portal has none for its own.
         shortage.Free();
-        client.emplace(portal.GetPorts().account);
+        client.emplace(port);
 
-        const auto cpuBefore = ProcessCpuTime();
-        const auto before = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(WATCH);
-        const double share = std::chrono::duration<double>(ProcessCpuTime() - cpuBefore) /
-                             std::chrono::duration<double>(std::chrono::steady_clock::now() - before);
-        EXPECT_LT(share, MOST_CPU_SHARE) << "The portal spins while it cannot accept";
+        EXPECT_LT(CpuShareWhileWaiting(), MOST_CPU_SHARE) << "The portal spins while it cannot accept";
         EXPECT_EQ(portal.CountLinks(Door::ACCOUNT), 0U);
     }
 
     EXPECT_EQ(client->LogIn(TestPortal::ALICE, TestPortal::PASSWORD).permission, 1);
-    EXPECT_EQ(WireClient(portal.GetPorts().account).LogIn(TestPortal::ALICE, TestPortal::PASSWORD).permission, 1);
+    EXPECT_EQ(WireClient(port).LogIn(TestPortal::ALICE, TestPortal::PASSWORD).permission, 1);
+    // Once for the run of failures, however many retries it took.
+    EXPECT_EQ(CountAcceptFailures(portal, port), 1U);
+}
+
+TEST(PortalDoorway, OutOfDescriptorsTheWebDoorWaitsAndAnswersOnceOneIsFree)
+{
+    TestPortal portal;
+    const std::uint16_t port = portal.GetPorts().web;
+    std::optional<RawConnection> client;
+    {
+        DescriptorShortage shortage;
+        shortage.Free();
+        client.emplace(port);
+        ASSERT_TRUE(client->Send("GET /nowhere HTTP/1.1\r\nHost: portal\r\n\r\n"));
+
+        EXPECT_LT(CpuShareWhileWaiting(), MOST_CPU_SHARE) << "The portal spins while it cannot accept";
+    }
+
+    const auto answer = client->ReadToEnd(10s);
+    ASSERT_TRUE(answer.has_value()) << "The web door never took the connection";
+    EXPECT_TRUE(answer->starts_with("HTTP/1.1 404")) << *answer;
+    EXPECT_EQ(CountAcceptFailures(portal, port), 1U);
 }
 
 #endif

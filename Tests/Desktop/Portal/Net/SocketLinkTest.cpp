@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <thread>
 
 namespace Portal
@@ -21,6 +23,9 @@ using std::chrono::steady_clock;
 
 constexpr auto LOGIN_LIMIT = 300ms;
 constexpr auto SILENCE_LIMIT = 1s;
+constexpr auto CLOSING_LIMIT = 500ms;
+/// Far past every limit here, and far short of a hung test.
+constexpr auto PATIENCE = 10s;
 /// Well inside the silence limit, as the game's pulse is.
 constexpr auto PULSE_GAP = 100ms;
 
@@ -34,6 +39,7 @@ protected:
         Settings settings = TestPortal::DefaultSettings();
         settings.loginLimit = LOGIN_LIMIT;
         settings.silenceLimit = SILENCE_LIMIT;
+        settings.closingLimit = CLOSING_LIMIT;
         return settings;
     }
 
@@ -51,6 +57,15 @@ protected:
     }
 
     [[nodiscard]] std::size_t Links() { return portal.CountLinks(Door::ACCOUNT); }
+
+    /// The log's lines about this client's link that say this.
+    [[nodiscard]] std::size_t CountLines(const WireClient& client, const std::string& what) const
+    {
+        const std::string link = " " + client.GetName() + " the link at port " + std::to_string(port) + " ";
+        return static_cast<std::size_t>(std::ranges::count_if(portal.GetLogLines(), [&](const std::string& line) {
+            return line.find(link) != std::string::npos && line.find(what) != std::string::npos;
+        }));
+    }
 
     TestPortal portal{Limited()};
     const std::uint16_t port = portal.GetPorts().account;
@@ -88,6 +103,10 @@ TEST_F(PortalSilence, ALinkThatHasNotLoggedInInTimeIsClosedWhateverItSays)
     EXPECT_TRUE(IsClosedAfter(mute, start, LOGIN_LIMIT));
     EXPECT_TRUE(IsClosedAfter(granted, start, LOGIN_LIMIT));
     EXPECT_TRUE(Testing::WaitUntil([this] { return Links() == 0; }));
+    for (const WireClient* client : {&mute, &granted, &pulsing})
+    {
+        EXPECT_EQ(CountLines(*client, "is reset: it has not logged in within 300 ms"), 1U);
+    }
 }
 
 TEST_F(PortalSilence, ALoggedInLinkLivesWhileItPulsesAndIsClosedOnceItFallsSilent)
@@ -103,8 +122,72 @@ TEST_F(PortalSilence, ALoggedInLinkLivesWhileItPulsesAndIsClosedOnceItFallsSilen
         lastPulse = steady_clock::now();
     }
     EXPECT_EQ(Links(), 1U);
+    EXPECT_EQ(portal.GetLogLines(), std::vector<std::string>()) << "A link that goes well is logged";
 
     EXPECT_TRUE(IsClosedAfter(client, lastPulse, SILENCE_LIMIT));
+    EXPECT_EQ(CountLines(client, "is reset: it has sent nothing for 1 s"), 1U);
+}
+
+TEST_F(PortalSilence, ALinkThatThePortalHasEndedIsResetInTimeWhateverItSends)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(WireClient&)> end;
+        /// What the log says of the end, and of the reset.
+        const char* ending;
+        const char* reset;
+        std::chrono::milliseconds limit;
+    };
+    const Case cases[] = {
+        {"a frame before logging in",
+         [](WireClient& client) {
+             client.Send(Command(0x77));
+             EXPECT_FALSE(client.Receive());
+         },
+         "is closed: it sent a frame of type 119 before its login was done",
+         "is reset: it has not logged in within 300 ms", LOGIN_LIMIT},
+        {"a refused login",
+         [](WireClient& client) { EXPECT_EQ(client.LogIn(TestPortal::ALICE, "wrong").permission, 5); },
+         "is closed: its login as \"alice\" was refused with permission 5",
+         "is reset: it has not logged in within 300 ms", LOGIN_LIMIT},
+        {"a link ended after logging in",
+         [this](WireClient& client) {
+             LogIn(client);
+             // Once "ready" has been handled, the login limit no longer holds.
+             client.Drain();
+             portal.CutNow(Door::ACCOUNT, Cut::CLOSE);
+         },
+         nullptr, "is reset: it is still open 500 ms after the portal ended it", CLOSING_LIMIT},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        WireClient client(port);
+        const auto opened = steady_clock::now();
+        each.end(client);
+        const auto ended = steady_clock::now();
+        // A byte now and then, well inside the silence limit, as a client does that wants to keep the link.
+        while (Links() > 0 && steady_clock::now() - ended < PATIENCE)
+        {
+            try
+            {
+                client.SendBytes(std::vector<std::uint8_t>{0});
+            }
+            catch (const std::runtime_error&)
+            {
+            }
+            std::this_thread::sleep_for(PULSE_GAP);
+        }
+
+        EXPECT_EQ(Links(), 0U) << "The portal keeps a link that it has ended";
+        EXPECT_GE(steady_clock::now() - (each.limit == LOGIN_LIMIT ? opened : ended), each.limit);
+        if (each.ending != nullptr)
+        {
+            EXPECT_EQ(CountLines(client, each.ending), 1U);
+        }
+        EXPECT_EQ(CountLines(client, each.reset), 1U);
+    }
 }
 
 TEST_F(PortalSilence, SilenceLastsUntilBothTheWallClockAndTheSteppedClockHavePassedTheLimit)
