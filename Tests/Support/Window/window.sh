@@ -18,7 +18,9 @@ ROOT=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../..")
 WORK=$(mktemp -d)
 LOG=$WORK/game.log
 PATIENCE_SECONDS=90
-export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$WORK
+# What the portal refuses or closes; a script may look at it once the game has played.
+PORTAL_LOG=$WORK/portal-events.log
+export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$WORK PORTAL_LOG
 
 clean_up() {
     local status=$? process
