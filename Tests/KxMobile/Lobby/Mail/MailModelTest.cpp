@@ -86,6 +86,14 @@ protected:
         return requests;
     }
 
+    std::vector<int> Listed() const
+    {
+        std::vector<int> ids;
+        for (const auto& [mailId, mail] : model->GetMailList())
+            ids.push_back(mailId);
+        return ids;
+    }
+
     void Step() override { model->MainProcess(); }
     void Deliver(Portal::Session& session, const Kx2::Command& command) override
     {
@@ -241,22 +249,16 @@ TEST_F(MailBox, DeletesGoOneAtATimeAndAFailureEndsTheBatch)
 
 TEST_F(MailBox, ALateDeleteAnswerRemovesOnlyTheMailItWasFor)
 {
-    const auto listed = [this] {
-        std::vector<int> ids;
-        for (const auto& [mailId, mail] : model->GetMailList())
-            ids.push_back(mailId);
-        return ids;
-    };
     StartSilentWith(3);
     model->DeleteMailREQ(2);
     Wait(5000);
     model->DeleteMailREQ(3);
     EXPECT_THAT(Asked(), ElementsAre("225 2")) << "the next delete waits for the late answer";
     Answer(3);
-    EXPECT_THAT(listed(), ElementsAre(1, 3, 4));
+    EXPECT_THAT(Listed(), ElementsAre(1, 3, 4));
     EXPECT_THAT(Asked(), ElementsAre("225 3"));
     Answer(-96);
-    EXPECT_THAT(listed(), ElementsAre(1, 3, 4));
+    EXPECT_THAT(Listed(), ElementsAre(1, 3, 4));
 
     // An answer that never comes holds the next delete back for one more interval.
     model->DeleteMailREQ(4);
@@ -267,7 +269,7 @@ TEST_F(MailBox, ALateDeleteAnswerRemovesOnlyTheMailItWasFor)
     Wait(1);
     EXPECT_THAT(Asked(), ElementsAre("225 3"));
     Answer(3);
-    EXPECT_THAT(listed(), ElementsAre(1, 4));
+    EXPECT_THAT(Listed(), ElementsAre(1, 4));
     EXPECT_THAT(events, ElementsAre(DELETE_FAILED, DELETE_FAILED, DELETE_FAILED, DELETED));
 }
 
