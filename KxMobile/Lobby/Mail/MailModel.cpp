@@ -78,8 +78,10 @@ void MailModel::MainProcess()
         FailContent();
     if (m_deletes.IsOverdue())
     {
+        // Unlike a refusal, this ends the batch.
         m_overdueDelete = OverdueDelete{*m_deletes.outstanding, TickClock::Now()};
-        FailDeletes();
+        m_deletes = {};
+        m_view->GetMailEvent(MAIL_EVENT::DELETE_FAILED);
     }
     else if (m_overdueDelete && TickClock::Since(m_overdueDelete->givenUpTick) >= REQUEST_INTERVAL_MS)
     {
@@ -142,16 +144,17 @@ bool MailModel::DeleteMailREQ(int mailId)
         return true;
     if (const auto mail = m_mails.find(mailId); mail == m_mails.end() || mail->second.isProtected)
     {
-        FailDeletes();
+        FailDelete();
         return false;
     }
     Request(MailCommand::DELETE_REQ, mailId);
     return true;
 }
 
-void MailModel::FailDeletes()
+void MailModel::FailDelete()
 {
-    m_deletes = {};
+    // Those waiting stay queued, and go out after the next delete that succeeds.
+    m_deletes.outstanding.reset();
     m_view->GetMailEvent(MAIL_EVENT::DELETE_FAILED);
 }
 
@@ -306,7 +309,7 @@ void MailModel::OnResult(MailResult result)
         return OnDeleted();
     case MailResult::DELETE_FAILED:
         if (!TakeLateDeleteAnswer(false))
-            FailDeletes();
+            FailDelete();
         return;
     case MailResult::READ_FAILED:
         m_view->GetMailEvent(MAIL_EVENT::READ_FAILED);

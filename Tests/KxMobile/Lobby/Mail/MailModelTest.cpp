@@ -222,29 +222,40 @@ TEST_F(MailBox, ARefusedBodyIsReportedWhileOthersWait)
     EXPECT_THAT(Asked(), ElementsAre("222 1", "222 2"));
 }
 
-TEST_F(MailBox, DeletesGoOneAtATimeAndAFailureEndsTheBatch)
+TEST_F(MailBox, DeletesGoOneAtATimeAndARefusedOneLeavesTheRestWaiting)
 {
-    StartSilentWith(6);
-    for (const int mailId : {1, 2, 3})
+    const int kept = Give({.sender = "Portal", .title = "Keep", .text = "", .isProtected = true});
+    StartSilentWith(8);
+    for (const int mailId : {1, 3, 4})
         model->DeleteMailREQ(mailId);
-    EXPECT_THAT(Asked(), ElementsAre("225 1"));
     Answer(3);
     Answer(-96);
-    model->DeleteMailREQ(4);
+    EXPECT_THAT(Asked(), ElementsAre("225 1", "225 3")) << "nothing goes out after a refusal";
+    model->DeleteMailREQ(5);
     Answer(3);
-    EXPECT_THAT(Asked(), ElementsAre("225 2", "225 4"));
+    Answer(3);
+    EXPECT_THAT(Asked(), ElementsAre("225 5", "225 4")) << "the next success sends the one left waiting";
     EXPECT_THAT(std::exchange(events, {}), ElementsAre(DELETE_FAILED, DELETED));
 
-    for (const int mailId : {5, 99, 6})
+    // Refused here: a protected mail whose turn comes, then one that was never listed.
+    for (const int mailId : {6, kept, 7})
         model->DeleteMailREQ(mailId);
     Answer(3);
-    model->DeleteMailREQ(6);
-    model->DeleteMailREQ(7);
+    EXPECT_FALSE(model->DeleteMailREQ(99));
+    model->DeleteMailREQ(8);
+    Answer(3);
+    Answer(3);
+    EXPECT_THAT(Asked(), ElementsAre("225 6", "225 8", "225 7"));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(DELETE_FAILED, DELETE_FAILED, DELETED));
+
+    // A delete given up takes those waiting behind it along.
+    model->DeleteMailREQ(9);
+    model->DeleteMailREQ(10);
     Wait(5000);
     Answer(3);
-    EXPECT_THAT(Asked(), ElementsAre("225 5", "225 6"));
-    EXPECT_THAT(events, ElementsAre(DELETE_FAILED, DELETE_FAILED));
-    EXPECT_THAT(model->GetMailList(), ElementsAre(testing::Key(2), testing::Key(3), testing::Key(7)));
+    EXPECT_THAT(Asked(), ElementsAre("225 9"));
+    EXPECT_THAT(events, ElementsAre(DELETE_FAILED));
+    EXPECT_THAT(Listed(), ElementsAre(kept, 3, 10));
 }
 
 TEST_F(MailBox, ALateDeleteAnswerRemovesOnlyTheMailItWasFor)
