@@ -160,8 +160,12 @@ void MailModel::FailDelete()
 
 void MailModel::ResumeDeletes()
 {
-    if (const auto next = m_deletes.Finish())
-        DeleteMailREQ(*next);
+    // A waiting id that can no longer be deleted is refused on its turn, and gives the turn to the one behind it.
+    while (const auto next = m_deletes.Finish())
+    {
+        if (DeleteMailREQ(*next))
+            return;
+    }
 }
 
 void MailModel::SendMailREQ(const std::string& receiver, const std::string& title, const std::string& content)
@@ -348,10 +352,13 @@ void MailModel::OnDeleted()
         return;
     m_mails.erase(*m_deletes.outstanding);
     m_view->UpdateMailList();
-    if (const auto next = m_deletes.Finish())
-        DeleteMailREQ(*next);
-    else
+    if (m_deletes.waiting.empty())
+    {
+        m_deletes.Finish();
         m_view->GetMailEvent(MAIL_EVENT::DELETED);
+    }
+    else
+        ResumeDeletes();
 }
 
 } // namespace KxMobile

@@ -231,22 +231,21 @@ TEST_F(MailBox, DeletesGoOneAtATimeAndARefusedOneLeavesTheRestWaiting)
     Answer(3);
     Answer(-96);
     EXPECT_THAT(Asked(), ElementsAre("225 1", "225 3")) << "nothing goes out after a refusal";
+    // One that was never listed is refused at once, and leaves the waiting one waiting too.
+    EXPECT_FALSE(model->DeleteMailREQ(99));
     model->DeleteMailREQ(5);
     Answer(3);
     Answer(3);
     EXPECT_THAT(Asked(), ElementsAre("225 5", "225 4")) << "the next success sends the one left waiting";
-    EXPECT_THAT(std::exchange(events, {}), ElementsAre(DELETE_FAILED, DELETED));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(DELETE_FAILED, DELETE_FAILED, DELETED));
 
-    // Refused here: a protected mail whose turn comes, then one that was never listed.
+    // A protected mail whose turn comes is refused, and the turn passes to the one behind it.
     for (const int mailId : {6, kept, 7})
         model->DeleteMailREQ(mailId);
     Answer(3);
-    EXPECT_FALSE(model->DeleteMailREQ(99));
-    model->DeleteMailREQ(8);
     Answer(3);
-    Answer(3);
-    EXPECT_THAT(Asked(), ElementsAre("225 6", "225 8", "225 7"));
-    EXPECT_THAT(std::exchange(events, {}), ElementsAre(DELETE_FAILED, DELETE_FAILED, DELETED));
+    EXPECT_THAT(Asked(), ElementsAre("225 6", "225 7"));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(DELETE_FAILED, DELETED));
 
     // A delete given up takes those waiting behind it along.
     model->DeleteMailREQ(9);
@@ -255,7 +254,7 @@ TEST_F(MailBox, DeletesGoOneAtATimeAndARefusedOneLeavesTheRestWaiting)
     Answer(3);
     EXPECT_THAT(Asked(), ElementsAre("225 9"));
     EXPECT_THAT(events, ElementsAre(DELETE_FAILED));
-    EXPECT_THAT(Listed(), ElementsAre(kept, 3, 10));
+    EXPECT_THAT(Listed(), ElementsAre(kept, 3, 8, 10));
 }
 
 TEST_F(MailBox, ALateDeleteAnswerRemovesOnlyTheMailItWasFor)
