@@ -78,8 +78,10 @@ void MailModel::MainProcess()
         FailContent();
     if (m_deletes.IsOverdue())
     {
+        // Unlike a refusal, this ends the batch.
         m_overdueDelete = OverdueDelete{*m_deletes.outstanding, TickClock::Now()};
-        FailDeletes();
+        m_deletes = {};
+        m_view->GetMailEvent(MAIL_EVENT::DELETE_FAILED);
     }
     else if (m_overdueDelete && TickClock::Since(m_overdueDelete->givenUpTick) >= REQUEST_INTERVAL_MS)
     {
@@ -142,23 +144,28 @@ bool MailModel::DeleteMailREQ(int mailId)
         return true;
     if (const auto mail = m_mails.find(mailId); mail == m_mails.end() || mail->second.isProtected)
     {
-        FailDeletes();
+        FailDelete();
         return false;
     }
     Request(MailCommand::DELETE_REQ, mailId);
     return true;
 }
 
-void MailModel::FailDeletes()
+void MailModel::FailDelete()
 {
-    m_deletes = {};
+    // Those waiting stay queued, and go out after the next delete that succeeds.
+    m_deletes.outstanding.reset();
     m_view->GetMailEvent(MAIL_EVENT::DELETE_FAILED);
 }
 
 void MailModel::ResumeDeletes()
 {
-    if (const auto next = m_deletes.Finish())
-        DeleteMailREQ(*next);
+    // A waiting id that can no longer be deleted is refused on its turn, and gives the turn to the one behind it.
+    while (const auto next = m_deletes.Finish())
+    {
+        if (DeleteMailREQ(*next))
+            return;
+    }
 }
 
 void MailModel::SendMailREQ(const std::string& receiver, const std::string& title, const std::string& content)
@@ -306,7 +313,7 @@ void MailModel::OnResult(MailResult result)
         return OnDeleted();
     case MailResult::DELETE_FAILED:
         if (!TakeLateDeleteAnswer(false))
-            FailDeletes();
+            FailDelete();
         return;
     case MailResult::READ_FAILED:
         m_view->GetMailEvent(MAIL_EVENT::READ_FAILED);
@@ -345,10 +352,13 @@ void MailModel::OnDeleted()
         return;
     m_mails.erase(*m_deletes.outstanding);
     m_view->UpdateMailList();
-    if (const auto next = m_deletes.Finish())
-        DeleteMailREQ(*next);
-    else
+    if (m_deletes.waiting.empty())
+    {
+        m_deletes.Finish();
         m_view->GetMailEvent(MAIL_EVENT::DELETED);
+    }
+    else
+        ResumeDeletes();
 }
 
 } // namespace KxMobile

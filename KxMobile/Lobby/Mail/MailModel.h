@@ -65,9 +65,10 @@ public:
     void GetMailBaseREQ(MAIL_DATA_TYPE type);
     void GetMailListREQ(int start);
     void GetMailContentREQ(int mailId);
-    /// Deletes asked for while one is under way join its batch, which a failure ends. One asked for while a delete that
-    /// was given up may still be answered waits for that answer, or for one more interval, since answers name no mail.
-    /// False if it has failed at once.
+    /// Deletes asked for while one is under way wait their turn, which each success gives to the first of them. A
+    /// refused delete leaves them waiting, and the next one asked for goes out at once. A delete given up drops them,
+    /// and one asked for while it may still be answered waits for that answer, or for one more interval, since answers
+    /// name no mail. False if it has failed at once.
     bool DeleteMailREQ(int mailId);
     void SendMailREQ(const std::string& receiver, const std::string& title, const std::string& content);
     void SendCommand(const Kx2::Command& command) { m_connector->SendCommand(command); }
@@ -113,7 +114,7 @@ private:
     const MAIL_DESC_DATA* AddMail(const tagMAIL_DATA& head);
     void RequestNextContent();
     void FailContent();
-    void FailDeletes();
+    void FailDelete();
     void ResumeDeletes();
 
     MAIL_USER_NAME m_user;

@@ -86,6 +86,14 @@ protected:
         return requests;
     }
 
+    std::vector<int> Listed() const
+    {
+        std::vector<int> ids;
+        for (const auto& [mailId, mail] : model->GetMailList())
+            ids.push_back(mailId);
+        return ids;
+    }
+
     void Step() override { model->MainProcess(); }
     void Deliver(Portal::Session& session, const Kx2::Command& command) override
     {
@@ -214,49 +222,53 @@ TEST_F(MailBox, ARefusedBodyIsReportedWhileOthersWait)
     EXPECT_THAT(Asked(), ElementsAre("222 1", "222 2"));
 }
 
-TEST_F(MailBox, DeletesGoOneAtATimeAndAFailureEndsTheBatch)
+TEST_F(MailBox, DeletesGoOneAtATimeAndARefusedOneLeavesTheRestWaiting)
 {
-    StartSilentWith(6);
-    for (const int mailId : {1, 2, 3})
+    const int kept = Give({.sender = "Portal", .title = "Keep", .text = "", .isProtected = true});
+    StartSilentWith(8);
+    for (const int mailId : {1, 3, 4})
         model->DeleteMailREQ(mailId);
-    EXPECT_THAT(Asked(), ElementsAre("225 1"));
     Answer(3);
     Answer(-96);
-    model->DeleteMailREQ(4);
+    EXPECT_THAT(Asked(), ElementsAre("225 1", "225 3")) << "nothing goes out after a refusal";
+    // One that was never listed is refused at once, and leaves the waiting one waiting too.
+    EXPECT_FALSE(model->DeleteMailREQ(99));
+    model->DeleteMailREQ(5);
     Answer(3);
-    EXPECT_THAT(Asked(), ElementsAre("225 2", "225 4"));
-    EXPECT_THAT(std::exchange(events, {}), ElementsAre(DELETE_FAILED, DELETED));
+    Answer(3);
+    EXPECT_THAT(Asked(), ElementsAre("225 5", "225 4")) << "the next success sends the one left waiting";
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(DELETE_FAILED, DELETE_FAILED, DELETED));
 
-    for (const int mailId : {5, 99, 6})
+    // A protected mail whose turn comes is refused, and the turn passes to the one behind it.
+    for (const int mailId : {6, kept, 7})
         model->DeleteMailREQ(mailId);
     Answer(3);
-    model->DeleteMailREQ(6);
-    model->DeleteMailREQ(7);
+    Answer(3);
+    EXPECT_THAT(Asked(), ElementsAre("225 6", "225 7"));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(DELETE_FAILED, DELETED));
+
+    // A delete given up takes those waiting behind it along.
+    model->DeleteMailREQ(9);
+    model->DeleteMailREQ(10);
     Wait(5000);
     Answer(3);
-    EXPECT_THAT(Asked(), ElementsAre("225 5", "225 6"));
-    EXPECT_THAT(events, ElementsAre(DELETE_FAILED, DELETE_FAILED));
-    EXPECT_THAT(model->GetMailList(), ElementsAre(testing::Key(2), testing::Key(3), testing::Key(7)));
+    EXPECT_THAT(Asked(), ElementsAre("225 9"));
+    EXPECT_THAT(events, ElementsAre(DELETE_FAILED));
+    EXPECT_THAT(Listed(), ElementsAre(kept, 3, 8, 10));
 }
 
 TEST_F(MailBox, ALateDeleteAnswerRemovesOnlyTheMailItWasFor)
 {
-    const auto listed = [this] {
-        std::vector<int> ids;
-        for (const auto& [mailId, mail] : model->GetMailList())
-            ids.push_back(mailId);
-        return ids;
-    };
     StartSilentWith(3);
     model->DeleteMailREQ(2);
     Wait(5000);
     model->DeleteMailREQ(3);
     EXPECT_THAT(Asked(), ElementsAre("225 2")) << "the next delete waits for the late answer";
     Answer(3);
-    EXPECT_THAT(listed(), ElementsAre(1, 3, 4));
+    EXPECT_THAT(Listed(), ElementsAre(1, 3, 4));
     EXPECT_THAT(Asked(), ElementsAre("225 3"));
     Answer(-96);
-    EXPECT_THAT(listed(), ElementsAre(1, 3, 4));
+    EXPECT_THAT(Listed(), ElementsAre(1, 3, 4));
 
     // An answer that never comes holds the next delete back for one more interval.
     model->DeleteMailREQ(4);
@@ -267,7 +279,7 @@ TEST_F(MailBox, ALateDeleteAnswerRemovesOnlyTheMailItWasFor)
     Wait(1);
     EXPECT_THAT(Asked(), ElementsAre("225 3"));
     Answer(3);
-    EXPECT_THAT(listed(), ElementsAre(1, 4));
+    EXPECT_THAT(Listed(), ElementsAre(1, 4));
     EXPECT_THAT(events, ElementsAre(DELETE_FAILED, DELETE_FAILED, DELETE_FAILED, DELETED));
 }
 
