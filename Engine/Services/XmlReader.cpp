@@ -6,6 +6,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Engine::XmlReader
@@ -63,21 +64,44 @@ bool nestsTooDeeply(std::string_view text)
     return depth > MAX_DEPTH;
 }
 
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(WHITE_SPACE) == std::string_view::npos;
+}
+
 /// The document as it was before the parser wrote into it, where the white space that the parser skips can be found.
 struct Source
 {
     const char* parsed;
     std::string_view original;
 
-    /// The white space of an element that holds nothing else; empty for `<a/>`.
-    [[nodiscard]] std::string_view BlankContent(const rapidxml::xml_node<>& element) const
+    /// The white space that an element holds up to its first markup, with character references decoded, when the
+    /// element holds nothing but white space; nothing for `<a/>` and `<a></a>`.
+    [[nodiscard]] std::optional<std::string> BlankContent(const rapidxml::xml_node<>& element) const
     {
-        // The parser writes in place and never moves a name, so it stands at the same offset in both.
-        std::string_view rest =
-            original.substr(static_cast<std::size_t>(element.name() - parsed) + element.name_size());
+        for (const rapidxml::xml_node<>* node = element.first_node(); node; node = node->next_sibling())
+        {
+            if (node->type() != rapidxml::node_data || !isBlank({node->value(), node->value_size()}))
+                return std::nullopt;
+        }
+        // The parser writes in place and only ever shortens a run where it stands, so a name or a text begins at the
+        // same offset in both.
+        std::string_view rest = original.substr(offsetOf(element.name()) + element.name_size());
         if (!skipStartTag(rest))
-            return {};
-        return rest.substr(0, rest.find('<'));
+            return std::nullopt;
+        const std::string_view run = rest.substr(0, rest.find('<'));
+        if (run.empty())
+            return std::nullopt;
+        // Plain white space makes no node; a run with a character reference in it (`&#10;`) makes one, decoded.
+        const rapidxml::xml_node<>* first = element.first_node();
+        if (first && offsetOf(first->value()) == static_cast<std::size_t>(run.data() - original.data()))
+            return std::string(first->value(), first->value_size());
+        return std::string(run);
+    }
+
+    [[nodiscard]] std::size_t offsetOf(const char* inParsed) const
+    {
+        return static_cast<std::size_t>(inParsed - parsed);
     }
 };
 
@@ -88,7 +112,7 @@ void reportChildren(const rapidxml::xml_node<>& parent, const Source& source, Xm
         if (node->type() != rapidxml::node_element)
         {
             const std::string text(node->value(), node->value_size());
-            if (text.find_first_not_of(WHITE_SPACE) != std::string::npos)
+            if (!isBlank(text))
                 delegate.text(text);
             continue;
         }
@@ -96,11 +120,8 @@ void reportChildren(const rapidxml::xml_node<>& parent, const Source& source, Xm
         for (const auto* attribute = node->first_attribute(); attribute; attribute = attribute->next_attribute())
             attributes.emplace(attribute->name(), attribute->value());
         delegate.startElement(node->name(), attributes);
-        if (!node->first_node())
-        {
-            if (const std::string_view blank = source.BlankContent(*node); !blank.empty())
-                delegate.blankText(std::string(blank));
-        }
+        if (const std::optional<std::string> blank = source.BlankContent(*node))
+            delegate.blankText(*blank);
         reportChildren(*node, source, delegate);
         delegate.endElement(node->name());
     }

@@ -18,8 +18,8 @@ public:
     virtual void endElement(const std::string& name) = 0;
     /// A run of text or a CDATA section, with entities resolved. Text that is only white space is not reported.
     virtual void text(const std::string& text) = 0;
-    /// What an element without child elements holds when that is only white space, as it stands. Most readers have
-    /// no use for it.
+    /// What an element without child elements holds when that is only white space, untrimmed and with character
+    /// references decoded: `<a>&#10;</a>` holds a line break as `<a>\n</a>` does. Most readers have no use for it.
     virtual void blankText(const std::string& /*text*/) {}
 };
 

@@ -15,7 +15,8 @@ struct XmlElement
     std::map<std::string, std::string> attributes;
     /// Empty when the element holds only white space.
     std::string text;
-    /// That white space, as it stands, when an element without child elements holds nothing else.
+    /// That white space, untrimmed and with character references decoded, when an element without child elements
+    /// holds nothing else.
     std::string blank;
     std::vector<XmlElement> children;
 

@@ -64,9 +64,10 @@ TEST_F(Xml, ReportsElementsAndTextsInOrderWithoutBlankText)
 TEST_F(Xml, TellsTheWhiteSpaceOfAnElementThatHoldsNothingElse)
 {
     XmlEvents events;
-    ASSERT_TRUE(
-        XmlReader::parse("<a>\n <b x='>'>\n</b><c> \t</c><d/><e></e><f><!-- -->\n</f><g>&amp;</g>\n</a>", events));
-    EXPECT_EQ(events.heard, "(a(b x:>{\n}/b)(c{ \t}/c)(d/d)(e/e)(f/f)(g[&]/g)/a)");
+    ASSERT_TRUE(XmlReader::parse("<a>\n <b x='>'>\n</b><c> \t</c><d/><e></e><f><!-- -->\n</f><g>&amp;</g>\n"
+                                 "<h>&#10;</h><i> &#xA;&#9;</i><j>&#10;<k/></j></a>",
+                                 events));
+    EXPECT_EQ(events.heard, "(a(b x:>{\n}/b)(c{ \t}/c)(d/d)(e/e)(f/f)(g[&]/g)(h{\n}/h)(i{ \n\t}/i)(j(k/k)/j)/a)");
 }
 
 TEST_F(Xml, BadDocumentGivesOneLogLineAndNoEvent)

@@ -85,9 +85,13 @@ TEST_F(RemoteConfiguration, MaintenanceShowsThePortalsMessage)
 TEST_F(RemoteConfiguration, OnlyALoneLineBreakMeansThereIsNoPlatformMessage)
 {
     ServeGameFile("<PlatformStatusMessage>\n</PlatformStatusMessage><PlatformStatusMessage> \n</PlatformStatusMessage>"
+                  "<PlatformStatusMessage>&#10;</PlatformStatusMessage>"
+                  "<PlatformStatusMessage>&#10;&#32;</PlatformStatusMessage>"
                   "<PlatformStatusMessage>\n</PlatformStatusMessage>");
     Launch();
     EXPECT_EQ(AwaitBox(), " \n");
+    ConfirmBox();
+    EXPECT_EQ(AwaitBox(), "\n ");
     ConfirmBox();
     EXPECT_EQ(AwaitBox(1), "");
 }
