@@ -112,3 +112,6 @@ close_game
 use demo
 screenshot window-en_3x2-last
 close_game
+
+# The portal logs only what it refuses or closes, and two players who played and left are neither.
+[[ ! -s $PORTAL_LOG ]] || fail "the portal logged: $(<"$PORTAL_LOG")"
