@@ -124,6 +124,15 @@ std::vector<std::string> TestPortal::GetLogLines() const
     return m_log->lines;
 }
 
+std::size_t TestPortal::CountLogLines(const std::string& peer, const std::string& text) const
+{
+    // Each line is the time, the peer and what happened.
+    const std::string named = " " + peer + " ";
+    return static_cast<std::size_t>(std::ranges::count_if(GetLogLines(), [&](const std::string& line) {
+        return line.find(named) != std::string::npos && line.find(text) != std::string::npos;
+    }));
+}
+
 bool TestPortal::IsInFlight()
 {
     // The sockets are looked at on the portal thread, so it cannot be between reading a request and answering it.

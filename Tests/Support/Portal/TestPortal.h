@@ -45,6 +45,8 @@ public:
 
     /// The lines of the event log so far, oldest first. Any thread.
     [[nodiscard]] std::vector<std::string> GetLogLines() const;
+    /// How many of them name this peer ("127.0.0.1:port", or "-") and hold this text.
+    [[nodiscard]] std::size_t CountLogLines(const std::string& peer, const std::string& text) const;
 
 private:
     struct Log

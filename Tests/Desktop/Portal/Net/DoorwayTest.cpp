@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -104,9 +103,7 @@ double CpuShareWhileWaiting()
 /// The lines in which the portal says that a port cannot accept.
 std::size_t CountAcceptFailures(const TestPortal& portal, std::uint16_t port)
 {
-    const std::string said = " - port " + std::to_string(port) + " cannot accept a connection (";
-    return static_cast<std::size_t>(std::ranges::count_if(
-        portal.GetLogLines(), [&said](const std::string& line) { return line.find(said) != std::string::npos; }));
+    return portal.CountLogLines("-", "port " + std::to_string(port) + " cannot accept a connection (");
 }
 
 TEST(PortalDoorway, OutOfDescriptorsItWaitsAndAcceptsOnceOneIsFree)

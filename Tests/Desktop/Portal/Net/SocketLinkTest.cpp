@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -61,10 +60,7 @@ protected:
     /// The log's lines about this client's link that say this.
     [[nodiscard]] std::size_t CountLines(const WireClient& client, const std::string& what) const
     {
-        const std::string link = " " + client.GetName() + " the link at port " + std::to_string(port) + " ";
-        return static_cast<std::size_t>(std::ranges::count_if(portal.GetLogLines(), [&](const std::string& line) {
-            return line.find(link) != std::string::npos && line.find(what) != std::string::npos;
-        }));
+        return portal.CountLogLines(client.GetName(), "the link at port " + std::to_string(port) + " " + what);
     }
 
     TestPortal portal{Limited()};

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace Portal
 {
 namespace
@@ -46,10 +44,7 @@ protected:
     /// The log's lines about this client that say this.
     [[nodiscard]] std::size_t CountLines(const RawConnection& client, const std::string& what) const
     {
-        const std::string peer = " " + client.GetName() + " a web connection at port " + std::to_string(port) + " ";
-        return static_cast<std::size_t>(std::ranges::count_if(portal.GetLogLines(), [&](const std::string& line) {
-            return line.find(peer) != std::string::npos && line.find(what) != std::string::npos;
-        }));
+        return portal.CountLogLines(client.GetName(), "a web connection at port " + std::to_string(port) + " " + what);
     }
 
     TestPortal portal{Limited()};
@@ -81,7 +76,10 @@ TEST_F(PortalWeb, AClientThatHasNotSentItsWholeRequestInTimeIsClosedHoweverItTri
         ASSERT_TRUE(answer.has_value()) << "The portal keeps the connection";
         EXPECT_EQ(*answer, "");
         EXPECT_GE(steady_clock::now() - start, WEB_LIMIT);
-        EXPECT_EQ(CountLines(client, "is closed: it has not sent a whole request within 300 ms"), 1U);
+        // The socket is closed before the line is written.
+        EXPECT_TRUE(Testing::WaitUntil(
+            [&] { return CountLines(client, "is closed: it has not sent a whole request within 300 ms") == 1; },
+            PATIENCE));
     }
 }
 
