@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -106,20 +107,25 @@ std::size_t CountAcceptFailures(const TestPortal& portal, std::uint16_t port)
     return portal.CountLogLines("-", "port " + std::to_string(port) + " cannot accept a connection (");
 }
 
+/// Opens a client while the process is out of descriptors, with the last one for the client's end, so that the portal
+/// has none for its own; lets the client begin to ask; and checks that the portal waits without spinning meanwhile.
+template <class Client>
+void ConnectWhileShort(std::optional<Client>& client, std::uint16_t port, const std::function<void(Client&)>& ask)
+{
+    DescriptorShortage shortage;
+    shortage.Free();
+    client.emplace(port);
+    ask(*client);
+    EXPECT_LT(CpuShareWhileWaiting(), MOST_CPU_SHARE) << "The portal spins while it cannot accept";
+}
+
 TEST(PortalDoorway, OutOfDescriptorsItWaitsAndAcceptsOnceOneIsFree)
 {
     TestPortal portal;
     const std::uint16_t port = portal.GetPorts().account;
     std::optional<WireClient> client;
-    {
-        DescriptorShortage shortage;
-        // The client's end takes the last descriptor, so the portal has none for its own.
-        shortage.Free();
-        client.emplace(port);
-
-        EXPECT_LT(CpuShareWhileWaiting(), MOST_CPU_SHARE) << "The portal spins while it cannot accept";
-        EXPECT_EQ(portal.CountLinks(Door::ACCOUNT), 0U);
-    }
+    ConnectWhileShort<WireClient>(client, port,
+                                  [&portal](WireClient&) { EXPECT_EQ(portal.CountLinks(Door::ACCOUNT), 0U); });
 
     EXPECT_EQ(client->LogIn(TestPortal::ALICE, TestPortal::PASSWORD).permission, 1);
     EXPECT_EQ(WireClient(port).LogIn(TestPortal::ALICE, TestPortal::PASSWORD).permission, 1);
@@ -132,14 +138,9 @@ TEST(PortalDoorway, OutOfDescriptorsTheWebDoorWaitsAndAnswersOnceOneIsFree)
     TestPortal portal;
     const std::uint16_t port = portal.GetPorts().web;
     std::optional<RawConnection> client;
-    {
-        DescriptorShortage shortage;
-        shortage.Free();
-        client.emplace(port);
-        ASSERT_TRUE(client->Send("GET /nowhere HTTP/1.1\r\nHost: portal\r\n\r\n"));
-
-        EXPECT_LT(CpuShareWhileWaiting(), MOST_CPU_SHARE) << "The portal spins while it cannot accept";
-    }
+    ConnectWhileShort<RawConnection>(client, port, [](RawConnection& connection) {
+        EXPECT_TRUE(connection.Send("GET /nowhere HTTP/1.1\r\nHost: portal\r\n\r\n"));
+    });
 
     const auto answer = client->ReadToEnd(10s);
     ASSERT_TRUE(answer.has_value()) << "The web door never took the connection";
