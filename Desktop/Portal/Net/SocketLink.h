@@ -92,7 +92,7 @@ private:
     void CountFrame(std::uint8_t type);
     void Flush();
     void Abort();
-    /// Ends the link for what the client did, and logs why.
+    /// Ends the link, by a reset or after what has been sent, and logs the reason: a limit or what the client sent.
     void Refuse(const std::string& reason, bool isReset = false);
     void BeginClosing();
 
@@ -105,6 +105,7 @@ private:
     bool m_hasBeenReady = false;
     /// "address:port" of the client, for the log; read at once, since a closed socket no longer tells it.
     std::string m_peerName;
+    /// "the link at port N": which door, for the log.
     std::string m_linkName = "a link";
     std::optional<DoorControls::PlannedCut> m_plannedCut;
     bool m_isStalled = false;
