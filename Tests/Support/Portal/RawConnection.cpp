@@ -68,4 +68,11 @@ std::optional<std::string> RawConnection::ReadToEnd(std::chrono::milliseconds pa
     }
 }
 
+bool RawConnection::HasAnswerBegun(std::chrono::milliseconds patience)
+{
+    pollfd waiting{m_socket, POLLIN, 0};
+    char first = 0;
+    return poll(&waiting, 1, static_cast<int>(patience.count())) > 0 && recv(m_socket, &first, 1, MSG_PEEK) > 0;
+}
+
 } // namespace Portal

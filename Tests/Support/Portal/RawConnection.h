@@ -28,6 +28,8 @@ public:
     bool Send(std::string_view bytes);
     /// All that arrives until the portal closes; nothing if it has not closed within `patience`.
     [[nodiscard]] std::optional<std::string> ReadToEnd(std::chrono::milliseconds patience);
+    /// Whether the portal has begun to answer within `patience`: some of its answer is waiting, none of it taken.
+    [[nodiscard]] bool HasAnswerBegun(std::chrono::milliseconds patience);
     [[nodiscard]] std::string GetName() const { return SocketName(m_socket); }
 
 private:

@@ -114,8 +114,9 @@ TEST_F(PortalSilence, ALoggedInLinkLivesWhileItPulsesAndIsClosedOnceItFallsSilen
     while (lastPulse - start < 3 * SILENCE_LIMIT)
     {
         std::this_thread::sleep_for(PULSE_GAP);
-        client.Drain();
+        // The silence counts from when the portal received the pulse, which is after it went out.
         lastPulse = steady_clock::now();
+        client.Drain();
     }
     EXPECT_EQ(Links(), 1U);
     EXPECT_EQ(portal.GetLogLines(), std::vector<std::string>()) << "A link that goes well is logged";

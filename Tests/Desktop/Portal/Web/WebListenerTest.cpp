@@ -89,6 +89,8 @@ TEST_F(PortalWeb, AClientThatDoesNotTakeItsAnswerIsClosedInTime)
     RawConnection client(port, SMALL_RECEIVE_BUFFER);
     const auto start = steady_clock::now();
     ASSERT_TRUE(client.Send("GET /large HTTP/1.1\r\nHost: portal\r\n\r\n"));
+    // Until the portal has accepted the connection and read the request, it has nothing to be busy with.
+    ASSERT_TRUE(client.HasAnswerBegun(PATIENCE)) << "The portal does not answer";
 
     EXPECT_TRUE(Testing::WaitUntil([this] { return CountBusy() == 0; }, PATIENCE)) << "The portal keeps writing";
     EXPECT_GE(steady_clock::now() - start, WEB_LIMIT);
