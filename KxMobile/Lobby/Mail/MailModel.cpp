@@ -5,6 +5,7 @@
 #include "Vaskor/ExceptionCatcher.h"
 #include "Vaskor/TickClock.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace KxMobile
@@ -135,6 +136,10 @@ void MailModel::FailContent()
 
 bool MailModel::DeleteMailREQ(int mailId)
 {
+    // Asked again while it is still on its way: a second copy would be refused on its turn, once the first has deleted
+    // the mail, and would report a batch as failed that has gone well.
+    if (m_deletes.outstanding == mailId || std::ranges::find(m_deletes.waiting, mailId) != m_deletes.waiting.end())
+        return true;
     if (m_overdueDelete)
     {
         m_deletes.waiting.push_back(mailId);

@@ -68,7 +68,7 @@ public:
     /// Deletes asked for while one is under way wait their turn, which each success gives to the first of them. A
     /// refused delete leaves them waiting, and the next one asked for goes out at once. A delete given up drops them,
     /// and one asked for while it may still be answered waits for that answer, or for one more interval, since answers
-    /// name no mail. False if it has failed at once.
+    /// name no mail. One that is already under way or waiting is not asked for twice. False if it has failed at once.
     bool DeleteMailREQ(int mailId);
     void SendMailREQ(const std::string& receiver, const std::string& title, const std::string& content);
     void SendCommand(const Kx2::Command& command) { m_connector->SendCommand(command); }

@@ -257,6 +257,26 @@ TEST_F(MailBox, DeletesGoOneAtATimeAndARefusedOneLeavesTheRestWaiting)
     EXPECT_THAT(Listed(), ElementsAre(kept, 3, 8, 10));
 }
 
+TEST_F(MailBox, ADeleteAskedAgainWhileItIsStillOnItsWayIsSentOnce)
+{
+    StartSilentWith(5);
+    for (const int mailId : {2, 3, 4})
+        model->DeleteMailREQ(mailId);
+    Answer(3);
+    Answer(-96);
+    EXPECT_THAT(Asked(), ElementsAre("225 2", "225 3"));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(DELETE_FAILED));
+
+    // The player selects what is still listed and asks again: 4 is waiting yet, and then 3 is under way.
+    for (const int mailId : {3, 4, 3})
+        EXPECT_TRUE(model->DeleteMailREQ(mailId));
+    Answer(3);
+    Answer(3);
+    EXPECT_THAT(Asked(), ElementsAre("225 3", "225 4"));
+    EXPECT_THAT(events, ElementsAre(DELETED));
+    EXPECT_THAT(Listed(), ElementsAre(1, 5, 6));
+}
+
 TEST_F(MailBox, ALateDeleteAnswerRemovesOnlyTheMailItWasFor)
 {
     StartSilentWith(3);
