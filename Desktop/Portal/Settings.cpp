@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <type_traits>
 
 namespace Portal
 {
@@ -14,9 +15,9 @@ using Section = boost::property_tree::ptree;
 
 constexpr std::string_view ACCOUNT_PREFIX = "account ";
 
-/// Decimal, or hexadecimal after "0x".
+/// Decimal, or hexadecimal after "0x"; `least` or more.
 template <class T>
-void ReadNumber(const Section& section, const std::string& key, T& value)
+void ReadNumber(const Section& section, const std::string& key, T& value, std::type_identity_t<T> least = 0)
 {
     const auto text = section.get_optional<std::string>(key);
     if (!text)
@@ -26,18 +27,18 @@ void ReadNumber(const Section& section, const std::string& key, T& value)
     const bool isHexadecimal = text->starts_with("0x");
     const char* end = text->data() + text->size();
     const auto result = std::from_chars(text->data() + (isHexadecimal ? 2 : 0), end, value, isHexadecimal ? 16 : 10);
-    if (result.ec != std::errc() || result.ptr != end)
+    if (result.ec != std::errc() || result.ptr != end || value < least)
     {
-        throw std::runtime_error("\"" + key + "\" must be a number from 0 to " +
+        throw std::runtime_error("\"" + key + "\" must be a number from " + std::to_string(least) + " to " +
                                  std::to_string(std::numeric_limits<T>::max()));
     }
 }
 
-/// Whole seconds.
+/// Whole seconds, one at least: a limit of none would end every link and connection at once.
 void ReadSeconds(const Section& section, const std::string& key, std::chrono::milliseconds& value)
 {
     auto seconds = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(value).count());
-    ReadNumber(section, key, seconds);
+    ReadNumber(section, key, seconds, 1U);
     value = std::chrono::seconds(seconds);
 }
 

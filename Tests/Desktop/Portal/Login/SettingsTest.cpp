@@ -46,11 +46,16 @@ TEST_F(PortalSettings, AFileOverridesOnlyWhatItNames)
 TEST_F(PortalSettings, MistakesAreNamed)
 {
     EXPECT_THAT([&] { return Settings::Load(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
-    const std::pair<std::string, std::string> cases[] = {{"[ports]\nweb = 70000\n", "\"web\" must be a number"},
-                                                         {"[account a]\nmoney = -1\n", "\"money\" must be a number"},
-                                                         {"[portal]\nlogin_limit = 1.5\n", "\"login_limit\""},
-                                                         {"[ports]\nweb\n", "line 2"},
-                                                         {"[prots]\nweb = 1\n", "\"prots\""}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"[ports]\nweb = 70000\n", "\"web\" must be a number"},
+        {"[account a]\nmoney = -1\n", "\"money\" must be a number"},
+        {"[portal]\nlogin_limit = 1.5\n", "\"login_limit\""},
+        {"[portal]\nlogin_limit = 0\n", "\"login_limit\" must be a number from 1 to"},
+        {"[portal]\nsilence_limit = 0\n", "\"silence_limit\" must be a number from 1"},
+        {"[portal]\nclosing_limit = 0\n", "\"closing_limit\" must be a number from 1"},
+        {"[portal]\nweb_limit = 0\n", "\"web_limit\" must be a number from 1"},
+        {"[ports]\nweb\n", "line 2"},
+        {"[prots]\nweb = 1\n", "\"prots\""}};
     for (const auto& each : cases)
     {
         EXPECT_THAT([&] { return Load(each.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(each.second)));
