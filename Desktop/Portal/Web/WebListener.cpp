@@ -94,7 +94,7 @@ private:
         if (reply.silent)
         {
             m_isSilenced = true;
-            m_stream.expires_never();
+            // On the bare socket, which no limit of the stream's bounds: it stays open until the peer leaves.
             m_stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code) {});
             return;
         }
