@@ -130,7 +130,8 @@ TEST_F(PortalSilence, ALinkThatThePortalHasEndedIsResetInTimeWhateverItSends)
     struct Case
     {
         const char* name;
-        std::function<void(WireClient&)> end;
+        /// Ends the link, and gives the moment just before the portal began to end it.
+        std::function<steady_clock::time_point(WireClient&)> end;
         /// What the log says of the end, and of the reset.
         const char* ending;
         const char* reset;
@@ -139,13 +140,19 @@ TEST_F(PortalSilence, ALinkThatThePortalHasEndedIsResetInTimeWhateverItSends)
     const Case cases[] = {
         {"a frame before logging in",
          [](WireClient& client) {
+             const auto sent = steady_clock::now();
              client.Send(Command(0x77));
              EXPECT_FALSE(client.Receive());
+             return sent;
          },
          "is closed: it sent a frame of type 119 before its login was done",
          "is reset: it has not logged in within 300 ms", LOGIN_LIMIT},
         {"a refused login",
-         [](WireClient& client) { EXPECT_EQ(client.LogIn(TestPortal::ALICE, "wrong").permission, 5); },
+         [](WireClient& client) {
+             const auto sent = steady_clock::now();
+             EXPECT_EQ(client.LogIn(TestPortal::ALICE, "wrong").permission, 5);
+             return sent;
+         },
          "is closed: its login as \"alice\" was refused with permission 5",
          "is reset: it has not logged in within 300 ms", LOGIN_LIMIT},
         {"a link ended after logging in",
@@ -153,17 +160,19 @@ TEST_F(PortalSilence, ALinkThatThePortalHasEndedIsResetInTimeWhateverItSends)
              LogIn(client);
              // Once "ready" has been handled, the login limit no longer holds.
              client.Drain();
+             const auto cut = steady_clock::now();
              portal.CutNow(Door::ACCOUNT, Cut::CLOSE);
+             return cut;
          },
          nullptr, "is reset: it is still open 500 ms after the portal ended it", CLOSING_LIMIT},
     };
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.name);
-        WireClient client(port);
+        // The limits count from the portal's accept and its end of the link, so each moment here is taken before them.
         const auto opened = steady_clock::now();
-        each.end(client);
-        const auto ended = steady_clock::now();
+        WireClient client(port);
+        const auto ended = each.end(client);
         // A byte now and then, well inside the silence limit, as a client does that wants to keep the link.
         while (Links() > 0 && steady_clock::now() - ended < PATIENCE)
         {

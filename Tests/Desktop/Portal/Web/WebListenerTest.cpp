@@ -56,8 +56,9 @@ TEST_F(PortalWeb, AClientThatHasNotSentItsWholeRequestInTimeIsClosedHoweverItTri
     for (const bool trickles : {false, true})
     {
         SCOPED_TRACE(trickles ? "a byte now and then" : "nothing at all");
-        RawConnection client(port);
+        // The limit counts from the portal's accept, which may come before the connect returns here.
         const auto start = steady_clock::now();
+        RawConnection client(port);
         std::optional<std::string> answer;
         if (trickles)
         {
