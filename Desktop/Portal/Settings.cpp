@@ -14,6 +14,8 @@ namespace
 using Section = boost::property_tree::ptree;
 
 constexpr std::string_view ACCOUNT_PREFIX = "account ";
+/// A limit of none would end every link and connection at once.
+constexpr std::uint32_t LEAST_LIMIT_SECONDS = 1;
 
 /// Decimal, or hexadecimal after "0x"; `least` or more.
 template <class T>
@@ -34,11 +36,11 @@ void ReadNumber(const Section& section, const std::string& key, T& value, std::t
     }
 }
 
-/// Whole seconds, one at least: a limit of none would end every link and connection at once.
+/// Whole seconds, LEAST_LIMIT_SECONDS at least.
 void ReadSeconds(const Section& section, const std::string& key, std::chrono::milliseconds& value)
 {
     auto seconds = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(value).count());
-    ReadNumber(section, key, seconds, 1U);
+    ReadNumber(section, key, seconds, LEAST_LIMIT_SECONDS);
     value = std::chrono::seconds(seconds);
 }
 
