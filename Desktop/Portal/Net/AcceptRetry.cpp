@@ -1,5 +1,9 @@
 #include "Desktop/Portal/Net/AcceptRetry.h"
 
+#include <cerrno>
+
+#include <poll.h>
+
 namespace Portal
 {
 namespace
@@ -8,6 +12,19 @@ namespace
 /// Descriptors are freed in real time, so this is a wall-clock pause: a held test clock must not lock clients out.
 constexpr std::chrono::milliseconds RETRY_PAUSE{100};
 
+bool IsShortOfDescriptors(const boost::system::error_code& error)
+{
+    return error.category() == boost::system::system_category() && (error.value() == EMFILE || error.value() == ENFILE);
+}
+
+/// A poll takes no descriptor, so it can tell even now whether a connection waits to be accepted. A poll that fails
+/// tells nothing, and counts as a connection kept out.
+bool IsConnectionWaiting(boost::asio::ip::tcp::acceptor& listener)
+{
+    pollfd polled{.fd = listener.native_handle(), .events = POLLIN, .revents = 0};
+    return poll(&polled, 1, 0) != 0;
+}
+
 } // namespace
 
 AcceptRetry::AcceptRetry(Context& context, std::uint16_t port)
@@ -15,9 +32,11 @@ AcceptRetry::AcceptRetry(Context& context, std::uint16_t port)
 {
 }
 
-void AcceptRetry::Fail(const boost::system::error_code& error, std::function<void()> retry)
+void AcceptRetry::Fail(const boost::system::error_code& error, boost::asio::ip::tcp::acceptor& listener,
+                       std::function<void()> retry)
 {
-    if (!std::exchange(m_hasFailed, true))
+    const bool keptSomebodyOut = !IsShortOfDescriptors(error) || IsConnectionWaiting(listener);
+    if (keptSomebodyOut && !std::exchange(m_hasFailed, true))
     {
         m_context.GetLog().Write("-", "port " + std::to_string(m_port) + " cannot accept a connection (" +
                                           error.message() + "); it tries again every " +

@@ -62,7 +62,7 @@ void Doorway::Accept()
         m_isAccepting = false;
         if (error)
         {
-            m_retry.Fail(error, [this] {
+            m_retry.Fail(error, m_acceptor, [this] {
                 // The door may have been closed, and opened again with an accept of its own, meanwhile.
                 if (m_acceptor.is_open() && !m_isAccepting)
                 {

@@ -152,7 +152,7 @@ public:
                 return;
             if (error)
             {
-                self->m_retry.Fail(error, [self] {
+                self->m_retry.Fail(error, self->m_acceptor, [self] {
                     if (self->m_acceptor.is_open())
                         self->AcceptNext();
                 });

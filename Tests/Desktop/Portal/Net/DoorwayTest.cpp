@@ -1,3 +1,4 @@
+#include "Tests/Support/Foundation/WaitUntil.h"
 #include "Tests/Support/Portal/RawConnection.h"
 #include "Tests/Support/Portal/TestPortal.h"
 #include "Tests/Support/Portal/WireClient.h"
@@ -143,6 +144,52 @@ TEST(PortalDoorway, OutOfDescriptorsTheWebDoorWaitsAndAnswersOnceOneIsFree)
     });
 
     const auto answer = client->ReadToEnd(10s);
+    ASSERT_TRUE(answer.has_value()) << "The web door never took the connection";
+    EXPECT_TRUE(answer->starts_with("HTTP/1.1 404")) << *answer;
+    EXPECT_EQ(CountAcceptFailures(portal, port), 1U);
+}
+
+/// Lets a client wait, having sent what `ask` sends, while the portal has no descriptor to accept it with; then gives
+/// back just one. The door accepts the client with that one, and its next accept finds none left while nobody waits.
+/// `isAccepted` tells when the door has taken the client. A client that comes once the shortage is over can only be
+/// accepted after the door has tried again since that failure, so what the log holds by then is all it will hold.
+void TakeTheLastDescriptor(TestPortal& portal, std::uint16_t port, const std::function<void(RawConnection&)>& ask,
+                           const std::function<bool(RawConnection&)>& isAccepted)
+{
+    DescriptorShortage shortage;
+    shortage.Free();
+    RawConnection waiting(port);
+    ask(waiting);
+    ASSERT_TRUE(Testing::WaitUntil([&] { return CountAcceptFailures(portal, port) > 0; }))
+        << "The door did not find that it lacks a descriptor";
+    shortage.Free();
+    ASSERT_TRUE(Testing::WaitUntil([&] { return isAccepted(waiting); })) << "The door never took the waiting client";
+}
+
+TEST(PortalDoorway, AShortageThatKeepsNobodyOutIsNotLogged)
+{
+    TestPortal portal;
+    const std::uint16_t port = portal.GetPorts().account;
+    TakeTheLastDescriptor(
+        portal, port, [](RawConnection&) {},
+        [&portal](RawConnection&) { return portal.CountLinks(Door::ACCOUNT) == 1; });
+
+    EXPECT_EQ(WireClient(port).LogIn(TestPortal::ALICE, TestPortal::PASSWORD).permission, 1);
+    EXPECT_EQ(CountAcceptFailures(portal, port), 1U);
+}
+
+TEST(PortalDoorway, AShortageThatKeepsNobodyOutOfTheWebDoorIsNotLogged)
+{
+    constexpr std::string_view REQUEST = "GET /nowhere HTTP/1.1\r\nHost: portal\r\n\r\n";
+    TestPortal portal;
+    const std::uint16_t port = portal.GetPorts().web;
+    TakeTheLastDescriptor(
+        portal, port, [REQUEST](RawConnection& waiting) { ASSERT_TRUE(waiting.Send(REQUEST)); },
+        [](RawConnection& waiting) { return waiting.HasAnswerBegun(10ms); });
+
+    RawConnection later(port);
+    ASSERT_TRUE(later.Send(REQUEST));
+    const auto answer = later.ReadToEnd(10s);
     ASSERT_TRUE(answer.has_value()) << "The web door never took the connection";
     EXPECT_TRUE(answer->starts_with("HTTP/1.1 404")) << *answer;
     EXPECT_EQ(CountAcceptFailures(portal, port), 1U);
