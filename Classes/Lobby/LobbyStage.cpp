@@ -251,6 +251,7 @@ void LobbyStage::WaitForConnection()
     }
     else if (CountTimeUp(CONNECT_TIMEOUT_MS))
     {
+        m_hasTimedOut = true;
         Hub().Disconnect();
         m_state = LOBBY_STATE_CONNECT_FAILED;
     }
@@ -296,6 +297,9 @@ void LobbyStage::OnConnected()
 
 void LobbyStage::OnDisconnected()
 {
+    // The hang-up that the time-out asked for may come back before the next frame has shown why.
+    if (m_hasTimedOut)
+        return;
     m_state = LOBBY_STATE_BACK_TO_LOGIN;
     if (const auto reason = Hub().GetDisconnectReason(); reason != Kx2::DisconnectReason::USER_REQUEST)
         m_pendingText = SystemMessage::GetDisconnectReason(reason);

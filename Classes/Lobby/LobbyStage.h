@@ -183,4 +183,7 @@ private:
     bool m_allocated = false;
     bool m_enteringPlay = false;
     bool m_isBankruptcy = false;
+    /// The lobby gave up waiting for the portal and hung up itself: the disconnection that follows must not take the
+    /// place of the refusal that the lobby is about to show.
+    bool m_hasTimedOut = false;
 };

@@ -64,7 +64,8 @@ protected:
             SubmitLogin(ALICE);
     }
 
-    /// In long frames, since a silent server is given minutes.
+    /// In long frames, since a silent server is given minutes. Between two frames the other threads have their turn,
+    /// as they do between a phone's frames, so that what a frame sets off has come back before the next one runs.
     [[nodiscard]] bool WaitOutTheFailure()
     {
         constexpr int PATIENCE_SECONDS = 200;
@@ -72,6 +73,7 @@ protected:
         for (int second = 0; second < PATIENCE_SECONDS && !Box(); ++second)
         {
             StepOneFrameOf(1000);
+            Settle();
             Step();
         }
         // The stepped clock may pass the time-out before a busy socket thread has looked at it.
