@@ -151,8 +151,7 @@ TEST(PortalDoorway, OutOfDescriptorsTheWebDoorWaitsAndAnswersOnceOneIsFree)
 
 /// Lets a client wait, having sent what `ask` sends, while the portal has no descriptor to accept it with; then gives
 /// back just one. The door accepts the client with that one, and its next accept finds none left while nobody waits.
-/// `isAccepted` tells when the door has taken the client. A client that comes once the shortage is over can only be
-/// accepted after the door has tried again since that failure, so what the log holds by then is all it will hold.
+/// `isAccepted` tells when the door has taken the client. Returns once the door has dealt with that failure.
 void TakeTheLastDescriptor(TestPortal& portal, std::uint16_t port, const std::function<void(RawConnection&)>& ask,
                            const std::function<bool(RawConnection&)>& isAccepted)
 {
@@ -164,6 +163,10 @@ void TakeTheLastDescriptor(TestPortal& portal, std::uint16_t port, const std::fu
         << "The door did not find that it lacks a descriptor";
     shortage.Free();
     ASSERT_TRUE(Testing::WaitUntil([&] { return isAccepted(waiting); })) << "The door never took the waiting client";
+    // The door tried its next accept in the same turn of the portal thread as the one that took the client, so what
+    // the portal does about that failure comes before whatever is handed to the thread once that turn has been seen.
+    // A client that came before then would find the door failing with somebody waiting.
+    portal.Call([](Context&) {});
 }
 
 TEST(PortalDoorway, AShortageThatKeepsNobodyOutIsNotLogged)
