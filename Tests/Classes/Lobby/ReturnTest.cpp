@@ -98,11 +98,16 @@ TEST_F(BackFromTable, AChangeWithoutMoneyShowsTheLobby)
 
 TEST_F(BackFromTable, ARefusalHandledBeforeTheWaitingBoxCameUpLeavesNoWaitingBox)
 {
-    RefuseNextSeat(AllocatedReason::NO_MONEY);
+    // A change of table shows no box of its own for being put in the queue.
+    RefuseNextSeat(AllocatedReason::WAITING);
     ASSERT_NO_FATAL_FAILURE(ChangeTable());
-    // As when the answer comes within the frame that asked: the waiting box is still queued when it is handled.
+    // As when the refusal comes within the frame that asked: the waiting box is still queued when it is handled. The
+    // portal refuses only once the box is held back, and after its first answer, since a refusal handled before then
+    // would leave its own box held.
     ASSERT_TRUE(MsgBoxMgr::GetInstance().HaveStageMsg());
     MsgBoxMgr::GetInstance().SetReady(false);
+    Settle();
+    SendFromGame(Kx2::Command(LobbyToClient::ALLOCATED_RESULT, AllocatedResult{AllocatedReason::NO_MONEY, 0, {}}));
     DismissBox(LocalizedText("STRING_LEAVE_ROOM_NO_MONEY"));
     ExpectUsable();
 }
