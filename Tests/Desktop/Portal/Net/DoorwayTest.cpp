@@ -63,11 +63,14 @@ public:
         setrlimit(RLIMIT_NOFILE, &m_original);
     }
 
-    /// Gives one descriptor back.
+    /// Lets the process open one descriptor more. The limit is raised by one rather than a taken descriptor closed,
+    /// since how many the shortage took depends on the gaps among those the process had open, and may be none.
     void Free()
     {
-        close(m_taken.back());
-        m_taken.pop_back();
+        rlimit raised{};
+        getrlimit(RLIMIT_NOFILE, &raised);
+        ++raised.rlim_cur;
+        setrlimit(RLIMIT_NOFILE, &raised);
     }
 
 private:
