@@ -12,6 +12,7 @@
 #include "KxMobile/UI/DisplayFix.h"
 #include "KxMobile/UI/Labels/LabelShadow.h"
 #include "KxMobile/UI/Placement.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 
 #include <array>
 
@@ -65,14 +66,6 @@ Ref<MenuItem> MakeButton(const char* normal, const char* pressed, Point fraction
     return button;
 }
 
-/// Missing art gives an empty sprite.
-Ref<Sprite> MakePicture(const std::string& name)
-{
-    auto sprite = Sprite::create();
-    sprite->initWithFile(name);
-    return sprite;
-}
-
 Ref<LabelShadow> MakeFooterLine(const std::string& text)
 {
     auto label = LabelShadow::Create(text, {}, TextAlignment::RIGHT, FONT_COURIER,
@@ -97,7 +90,7 @@ void LoginStage::InitUI()
 
 void LoginStage::InitBackground()
 {
-    Sprite* background = AddAt(m_layer, MakePicture("LobbyBg.png"), DisplayFix::Center());
+    Sprite* background = AddAt(m_layer, Picture("LobbyBg.png"), DisplayFix::Center());
     const char* logo = MultiLanguage::Instance().IsChineseLanguage() ? "Logo.png" : "Logo_en.png";
     AddAt(background, Sprite::create(logo), DisplayFix::Percent(background, LOGO));
     AddAt(background, Sprite::create("Beauty.png"), DisplayFix::Percent(background, BEAUTY));
@@ -106,7 +99,7 @@ void LoginStage::InitBackground()
 void LoginStage::InitCaptions()
 {
     const auto addHalo = [this](const char* name, const Rect& box, Point offset, Point anchor = {1, 1}) {
-        return AddAt(m_layer, MakePicture(LocalizedPicture(name)), DisplayFix::Percent(box.origin) + offset, anchor);
+        return AddAt(m_layer, Picture(LocalizedPicture(name)), DisplayFix::Percent(box.origin) + offset, anchor);
     };
     addHalo(PIC_HALO_ACCOUNT, ACCOUNT_BOX, ACCOUNT_HALO_OFFSET);
     addHalo(PIC_HALO_TITLE, ACCOUNT_BOX, TITLE_HALO_OFFSET, {0, 0});
@@ -126,7 +119,7 @@ void LoginStage::InitButtons()
 void LoginStage::InitFooter()
 {
     const bool isExternalTest = CONFIG_DOMAIN() == "ExternalTest";
-    Sprite* rating = AddAt(m_layer, MakePicture("AgeRatings_12.png"), DisplayFix::Percent(AGE_RATING));
+    Sprite* rating = AddAt(m_layer, Picture("AgeRatings_12.png"), DisplayFix::Percent(AGE_RATING));
     rating->setScale(AGE_RATING_SCALE);
     rating->setVisible(!isExternalTest &&
                        !UserPreferences::Instance().FindIsBoolEnabled(UserPreferences::IS_APPLE_TEST));

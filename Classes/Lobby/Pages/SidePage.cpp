@@ -6,6 +6,7 @@
 #include "KxMobile/UI/DisplayFix.h"
 #include "KxMobile/UI/Frame/FramePictures.h"
 #include "KxMobile/UI/Placement.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 
 using namespace Engine;
 using namespace ResourceNames;
@@ -25,7 +26,7 @@ SidePage::SidePage(const std::string& titlePicture, const std::string& title, fl
 {
     setPosition(PARKED);
     m_bannerHeight =
-        AddAt(this, Sprite::create(TOP_BANNER), DisplayFix::LeftTop(), ANCHOR_LEFT_TOP)->getContentSize().height;
+        AddAt(this, KxMobile::Picture(TOP_BANNER), DisplayFix::LeftTop(), ANCHOR_LEFT_TOP)->getContentSize().height;
 
     const Point titlePoint = DisplayFix::Top() - Point(0, m_bannerHeight / 2);
     AddAt(this, Sprite::create(titlePicture), titlePoint);

@@ -9,6 +9,7 @@
 #include "KxMobile/Platform/Language/MultiLanguage.h"
 #include "KxMobile/Platform/Sound/SoundController.h"
 #include "KxMobile/UI/DisplayFix.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 
 #include <algorithm>
 
@@ -26,8 +27,7 @@ Point AtSeat(int seat, Point offset)
 
 Sprite* AddSprite(Node& parent, const std::string& picture, Point position, int z)
 {
-    const Ref<Sprite> sprite = Sprite::create();
-    sprite->initWithFile(picture);
+    const Ref<Sprite> sprite = KxMobile::Picture(picture);
     sprite->setPosition(position);
     return parent.add(sprite, z);
 }

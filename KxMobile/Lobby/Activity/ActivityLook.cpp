@@ -33,13 +33,6 @@ constexpr std::uint8_t KINDS_IN_PIECES[] = {2, 5};
 
 } // namespace
 
-Ref<Sprite> Picture(const std::string& file)
-{
-    auto sprite = Sprite::create();
-    sprite->initWithFile(file);
-    return sprite;
-}
-
 Label* PutLabel(Node* parent, const TextSpot& spot, const std::string& text)
 {
     const auto fontSize = static_cast<float>(RescaleValue(spot.fontSize));

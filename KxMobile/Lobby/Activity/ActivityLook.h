@@ -5,6 +5,7 @@
 #include "Engine/Menus/Menu.h"
 #include "KxMobile/UI/DisplayFix.h"
 #include "KxMobile/UI/Placement.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 
 namespace KxMobile
 {
@@ -38,8 +39,6 @@ T* Put(Engine::Node* parent, const Engine::Ref<T>& child, Engine::Point fraction
     return AddAt(parent, child, GetPercentPoint(parent, fraction), anchor);
 }
 
-/// A missing picture gives an empty sprite.
-[[nodiscard]] Engine::Ref<Engine::Sprite> Picture(const std::string& file);
 Engine::Label* PutLabel(Engine::Node* parent, const TextSpot& spot, const std::string& text = {});
 void SetText(Engine::Label* label, const TextSpot& spot, const std::string& text);
 /// Puts the button into a menu of its own, which takes touches before the panel and its lists; returns the menu.

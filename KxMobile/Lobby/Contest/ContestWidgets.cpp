@@ -4,6 +4,7 @@
 #include "KxMobile/Platform/Language/MultiLanguage.h"
 #include "KxMobile/Platform/ResourceNames/Fonts.h"
 #include "KxMobile/UI/Sprites/BatchSpriteCreater.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 
 using namespace Engine;
 using namespace ResourceNames;
@@ -18,9 +19,7 @@ constexpr Point SHADOW_OFFSET{0, -2};
 
 Sprite* PutPicture(Node* parent, const std::string& file, Point point)
 {
-    const auto sprite = Sprite::create();
-    sprite->initWithFile(file);
-    return Put(parent, sprite, point);
+    return Put(parent, Picture(file), point);
 }
 
 Sprite* PutMirrored(Node* parent, const std::string& file, Point point)

@@ -11,6 +11,7 @@
 #include "KxMobile/UI/Menus/MenuWithPriority.h"
 #include "KxMobile/UI/Overlays/MaskLayer.h"
 #include "KxMobile/UI/Placement.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 
 using namespace Engine;
 
@@ -45,9 +46,9 @@ constexpr Point BALANCE_TEXT_PLACE{0.93, 0.5};
 /// Returns the label, whose parent is the box.
 Label* AddBalance(Node* titleBar, const BalanceLayout& layout)
 {
-    Node* box = AddAt(titleBar, Sprite::create("CommonUI_User_Money_Bg.png"),
-                      DisplayFix::Percent(titleBar, layout.place), ANCHOR_RIGHT);
-    AddAt(box, Sprite::create(layout.icon), DisplayFix::Percent(box, layout.iconPlace))->setScale(BALANCE_ICON_SCALE);
+    Node* box = AddAt(titleBar, Picture("CommonUI_User_Money_Bg.png"), DisplayFix::Percent(titleBar, layout.place),
+                      ANCHOR_RIGHT);
+    AddAt(box, Picture(layout.icon), DisplayFix::Percent(box, layout.iconPlace))->setScale(BALANCE_ICON_SCALE);
     return AddAt(box, Label::create("", ResourceNames::FONT_LOBBY, RescaleValue(BALANCE_FONT_SIZE)),
                  DisplayFix::Percent(box, BALANCE_TEXT_PLACE), ANCHOR_RIGHT);
 }
@@ -62,7 +63,7 @@ void DepositView::CreateNodes()
     root->addChild(MaskLayer::CreateMaskLayer(MASK_COLOR));
 
     const Size screen = GetVisibleSize();
-    Node* bar = AddAt(root, NineSliceSprite::create("LobbyCommonTitle_Bg.9.png"), DisplayFix::LeftTop(), {0, 1});
+    Node* bar = AddAt(root, StretchedPicture("LobbyCommonTitle_Bg.9.png"), DisplayFix::LeftTop(), {0, 1});
     bar->setContentSize({screen.width, bar->getContentSize().height});
     bar->setOpacity(TITLE_OPACITY);
     m_nodes.titleBar = bar;

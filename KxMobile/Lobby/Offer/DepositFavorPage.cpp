@@ -12,6 +12,7 @@
 #include "KxMobile/UI/Overlays/MaskLayer.h"
 #include "KxMobile/UI/Placement.h"
 #include "KxMobile/UI/Sprites/BatchSpriteCreater.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 
 using namespace Engine;
 using namespace ResourceNames;
@@ -83,13 +84,6 @@ T* Put(Node* parent, const Ref<T>& child, Point fraction, Point anchor = ANCHOR_
     return AddAt(parent, child, DisplayFix::Percent(parent, fraction), anchor);
 }
 
-/// Empty rather than null when the frame is missing, since other things are placed on it.
-Ref<Sprite> Picture(const char* frame)
-{
-    auto sprite = Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : Sprite::create();
-}
-
 Ref<Label> PlainLabel(float fontSize, Color3 color)
 {
     auto label = Label::create("", FONT_LOBBY, fontSize);
@@ -125,15 +119,15 @@ DepositFavorPage::DepositFavorPage(const std::function<void()>& onPurchase, cons
     m_panel = add(Sprite::create());
     m_panel->setVisible(false);
     BatchSpriteCreater::GetMirrorSprite(m_panel, RescaleSize(PANEL_SIZE), DisplayFix::Center(), PIC_ACTIVITY_BG, 0);
-    AddButton(Sprite::create(BUTTON_ACTIVITY_PANEL_CLOSE_BTN.normal),
-              Sprite::create(BUTTON_ACTIVITY_PANEL_CLOSE_BTN.pressed), CLOSE_POINT, onClose);
+    AddButton(Picture(BUTTON_ACTIVITY_PANEL_CLOSE_BTN.normal), Picture(BUTTON_ACTIVITY_PANEL_CLOSE_BTN.pressed),
+              CLOSE_POINT, onClose);
 
     const auto titleSize = static_cast<float>(RescaleValue(TITLE_FONT_SIZE));
-    m_title = Put(Put(m_panel, Picture(PIC_SALE_RIBBON), RIBBON_POINT),
+    m_title = Put(Put(m_panel, FramePicture(PIC_SALE_RIBBON), RIBBON_POINT),
                   ShadowLabel("儲值回饋", titleSize, Colors::YELLOW, TITLE_SHADOW), TITLE_POINT);
     BuildBoard();
     BuildTimePlate();
-    AddButton(Picture(BUTTON_SALE_BUY.normal), Picture(BUTTON_SALE_BUY.pressed), PURCHASE_POINT, onPurchase);
+    AddButton(FramePicture(BUTTON_SALE_BUY.normal), FramePicture(BUTTON_SALE_BUY.pressed), PURCHASE_POINT, onPurchase);
 }
 
 void DepositFavorPage::AddButton(const Ref<Node>& normal, const Ref<Node>& pressed, Point fraction,
@@ -148,26 +142,27 @@ void DepositFavorPage::AddButton(const Ref<Node>& normal, const Ref<Node>& press
 
 void DepositFavorPage::BuildBoard()
 {
-    m_board = Put(m_panel, Picture(PIC_SALE_WHITE_BG), SALE_BOARD_POINT);
-    Put(m_board, Picture(PIC_SALE_BOX), CHEST_POINT);
+    m_board = Put(m_panel, FramePicture(PIC_SALE_WHITE_BG), SALE_BOARD_POINT);
+    Put(m_board, FramePicture(PIC_SALE_BOX), CHEST_POINT);
     for (std::size_t count = 0; count < SALE_COIN_POINTS.size(); ++count)
     {
-        m_coins.push_back(Put(m_board, Picture(PIC_SALE_LUMCOIN_SINGLE), SALE_COIN_START_POINT));
+        m_coins.push_back(Put(m_board, FramePicture(PIC_SALE_LUMCOIN_SINGLE), SALE_COIN_START_POINT));
         m_coins.back()->setVisible(false);
     }
-    Sprite* amountCoin = Put(m_board, Picture(PIC_SALE_LUMCOIN_SINGLE), SALE_AMOUNT_COIN_POINT, ANCHOR_LEFT);
+    Sprite* amountCoin = Put(m_board, FramePicture(PIC_SALE_LUMCOIN_SINGLE), SALE_AMOUNT_COIN_POINT, ANCHOR_LEFT);
     amountCoin->setScale(AMOUNT_COIN_SCALE);
 
-    m_badge = Put(m_board, Picture(PIC_SALE_RED_BG), BADGE_POINT);
+    m_badge = Put(m_board, FramePicture(PIC_SALE_RED_BG), BADGE_POINT);
     m_percentage = Put(m_badge, ShadowLabel("", PERCENTAGE_FONT_SIZE, Colors::WHITE, NUMBER_SHADOW), ANCHOR_CENTER);
     m_percentage->SetRotation(PERCENTAGE_ROTATION);
 
-    Put(m_board, Picture(PIC_SALE_MONEY_BG), SALE_MONEY_BG_POINT);
-    m_price = Put(Put(m_board, Picture(PIC_SALE_LUMCOIN), PRICE_TAG_POINT),
+    Put(m_board, FramePicture(PIC_SALE_MONEY_BG), SALE_MONEY_BG_POINT);
+    m_price = Put(Put(m_board, FramePicture(PIC_SALE_LUMCOIN), PRICE_TAG_POINT),
                   PlainLabel(PRICE_FONT_SIZE, SALE_TEXT_COLOR), ANCHOR_CENTER);
     m_amount = Put(m_board, PlainLabel(AMOUNT_FONT_SIZE, SALE_TEXT_COLOR), AMOUNT_POINT, ANCHOR_LEFT);
     const float amountEnd = m_amount->getPositionX() + static_cast<float>(RescaleValue(AMOUNT_WIDTH));
-    Put(m_board, Picture(PIC_SALE_SPLITTER), AMOUNT_POINT)->setPositionX((amountCoin->getPositionX() + amountEnd) / 2);
+    Put(m_board, FramePicture(PIC_SALE_SPLITTER), AMOUNT_POINT)
+        ->setPositionX((amountCoin->getPositionX() + amountEnd) / 2);
 
     m_total = Put(m_board, ShadowLabel("", TOTAL_FONT_SIZE, Colors::RED, NUMBER_SHADOW), TOTAL_POINT, ANCHOR_LEFT);
     Put(m_board, ShadowLabel("共獲得", TOTAL_CAPTION_FONT_SIZE, Colors::RED, TOTAL_CAPTION_SHADOW),
@@ -176,7 +171,7 @@ void DepositFavorPage::BuildBoard()
 
 void DepositFavorPage::BuildTimePlate()
 {
-    Sprite* plate = Put(m_panel, Picture(PIC_SALE_TIME_BG), TIME_PLATE_POINT);
+    Sprite* plate = Put(m_panel, FramePicture(PIC_SALE_TIME_BG), TIME_PLATE_POINT);
     if (Sprite* clock = Put(plate, Sprite::create(PIC_CONTEST_PANEL_CLOCK), CLOCK_POINT))
     {
         clock->setScale(CLOCK_SCALE);

@@ -12,6 +12,7 @@
 #include "KxMobile/UI/Labels/TextFit.h"
 #include "KxMobile/UI/Menus/MenuWithPriority.h"
 #include "KxMobile/UI/Placement.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 #include "Vaskor/Text/FillTemplate.h"
 #include "Vaskor/Trace.h"
 
@@ -76,8 +77,8 @@ const Layout& LayoutOf(UserInfoMode mode)
 
 Ref<Sprite> CreateMoneyField(const char* iconPicture, Point iconPoint)
 {
-    const auto field = Sprite::create("CommonUI_User_Money_Bg.png");
-    AddAt(field, Sprite::create(iconPicture), DisplayFix::Percent(field, iconPoint))->setScale(CURRENCY_ICON_SCALE);
+    const auto field = Picture("CommonUI_User_Money_Bg.png");
+    AddAt(field, Picture(iconPicture), DisplayFix::Percent(field, iconPoint))->setScale(CURRENCY_ICON_SCALE);
     return field;
 }
 

@@ -4,6 +4,7 @@
 #include "KxMobile/Platform/ResourceNames/Fonts.h"
 #include "KxMobile/UI/DisplayFix.h"
 #include "KxMobile/UI/Placement.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 #include "Vaskor/Text/Sprintf.h"
 
 using namespace Engine;
@@ -32,9 +33,7 @@ constexpr float RIGHT = 1;
 
 Sprite* AddPicture(Node* parent, const std::string& picture, Point position, Point anchor = ANCHOR_CENTER)
 {
-    const Ref<Sprite> sprite = Sprite::create();
-    sprite->initWithFile(picture);
-    return AddAt(parent, sprite, position, anchor);
+    return AddAt(parent, Picture(picture), position, anchor);
 }
 
 Label* AddText(Node* bar, const std::string& text, float side, Color3 color = Colors::WHITE,

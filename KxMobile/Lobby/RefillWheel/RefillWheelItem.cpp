@@ -11,6 +11,7 @@
 #include "KxMobile/UI/DisplayFix.h"
 #include "KxMobile/UI/Labels/LabelFX.h"
 #include "KxMobile/UI/Placement.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 #include "Vaskor/Text/FillTemplate.h"
 
 using namespace Engine;
@@ -88,7 +89,7 @@ const char* RefillWheelItem::GetAwardIconName(const std::string& code)
 
 void RefillWheelItem::CreateBackground()
 {
-    m_background = add(Sprite::createWithSpriteFrameName(m_prize.isSpecial ? IMG_RECT_SPECIAL : IMG_RECT_NORMAL));
+    m_background = add(FramePicture(m_prize.isSpecial ? IMG_RECT_SPECIAL : IMG_RECT_NORMAL));
 }
 
 void RefillWheelItem::CreateContent()
@@ -168,7 +169,7 @@ void RefillWheelItem::RunUpdate(const Kx2::RefillWheelPrizeInfo& prize, float de
 void RefillWheelItem::ShowBlink(bool isOn)
 {
     if (!m_blinkFrame)
-        m_blinkFrame = add(Sprite::createWithSpriteFrameName(IMG_RECT_BLINK), Z_BLINK);
+        m_blinkFrame = add(FramePicture(IMG_RECT_BLINK), Z_BLINK);
     m_blinkFrame->stopAllActions();
     m_blinkFrame->setCameraAngle(0);
     m_blinkFrame->setVisible(false);

@@ -11,6 +11,7 @@
 #include "KxMobile/UI/Labels/TextFit.h"
 #include "KxMobile/UI/Menus/MenuWithPriority.h"
 #include "KxMobile/UI/Placement.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 #include "Vaskor/Text/FillTemplate.h"
 
 #include <algorithm>
@@ -91,12 +92,12 @@ constexpr float TEST_MENU_PADDING = 20;
 
 Sprite* AddPicture(Node* parent, const std::string& file, Point place, Point anchor = ANCHOR_CENTER)
 {
-    return AddAt(parent, Sprite::create(file), DisplayFix::Percent(parent, place), anchor);
+    return AddAt(parent, Picture(file), DisplayFix::Percent(parent, place), anchor);
 }
 
 Sprite* AddFrame(Node* parent, const std::string& frame, Point place)
 {
-    return AddAt(parent, Sprite::createWithSpriteFrameName(frame), DisplayFix::Percent(parent, place));
+    return AddAt(parent, FramePicture(frame), DisplayFix::Percent(parent, place));
 }
 
 Point PageCentre()
@@ -109,7 +110,9 @@ Ref<Node> CreateTiled(const std::string& file, Size size)
 {
     auto node = Node::create();
     node->setContentSize(size);
-    const Size tile = Sprite::create(file)->getContentSize();
+    const Size tile = SizeOf(Sprite::create(file).get());
+    if (tile.width <= 0 || tile.height <= 0)
+        return node;
     for (Point at; at.y < size.height; at.y += tile.height)
     {
         for (at.x = 0; at.x < size.width; at.x += tile.width)
@@ -160,7 +163,7 @@ void RefillWheelView::CreateNodes()
 
 void RefillWheelView::CreateReplace()
 {
-    const auto panel = Sprite::create(IsFreePlate() ? "RefillWheel_Bg_Blue.png" : "RefillWheel_Bg_Purple.png");
+    const auto panel = Picture(IsFreePlate() ? "RefillWheel_Bg_Blue.png" : "RefillWheel_Bg_Purple.png");
     m_nodes.panel = AddAt(m_nodes.root, panel, PageCentre());
     AddPicture(panel, IsFreePlate() ? "RefillWheel_Title_Login.png" : "RefillWheel_Title_Turn.png", TITLE_PLACE);
     m_nodes.startMenu = AddAt(panel, MenuWithPriority::menuWithItems(TOUCH_PRIORITY, {CreateTurnButton()}),
@@ -209,7 +212,7 @@ void RefillWheelView::CreateMain()
     m_nodes.closeMenu->setVisible(!IsFreePlate());
 
     m_nodes.wheel =
-        AddAt(m_nodes.root, Sprite::create("RefillWheel_Bg_Wheel.png"),
+        AddAt(m_nodes.root, Picture("RefillWheel_Bg_Wheel.png"),
               main->getBoundingBox().origin + DisplayFix::Percent(main, WHEEL_PLACE), ANCHOR_CENTER, Z_WHEEL);
 }
 
@@ -220,8 +223,8 @@ Point RefillWheelView::GetTrackPoint(std::size_t slot) const
 
 void RefillWheelView::CreateItems()
 {
-    m_nodes.highlight = AddAt(m_nodes.wheel, Sprite::createWithSpriteFrameName("RefillWheel_Rect_Light.png"),
-                              GetTrackPoint(0), ANCHOR_CENTER, Z_HIGHLIGHT);
+    m_nodes.highlight =
+        AddAt(m_nodes.wheel, FramePicture("RefillWheel_Rect_Light.png"), GetTrackPoint(0), ANCHOR_CENTER, Z_HIGHLIGHT);
     for (const Kx2::RefillWheelPrizeInfo& prize : GetPrizes(m_plateKind))
         AddSlot(prize);
 }
@@ -250,12 +253,12 @@ void RefillWheelView::CreateCenter()
     }
     else
     {
-        CreateBalances(AddAt(panel, Sprite::create("RefillWheel_Bg_Center_Diamond.png"), centre));
+        CreateBalances(AddAt(panel, Picture("RefillWheel_Bg_Center_Diamond.png"), centre));
         tip = FillTemplate(STR_TIP_PAY, FillTemplate(STR_PRICE, m_plate.price, GetCurrencyName()));
     }
 
     const char* bandPicture = IsFreePlate() ? "RefillWheel_Center_Bg_Blue.png" : "RefillWheel_Bg_Center_Purple.png";
-    Node* band = AddAt(panel, Sprite::create(bandPicture), middle + RescalePoint(TIP_OFFSET));
+    Node* band = AddAt(panel, Picture(bandPicture), middle + RescalePoint(TIP_OFFSET));
     Node* label = AddAt(band, Label::create(tip, FONT_LOBBY, RescaleValue(TIP_FONT_SIZE)), DisplayFix::Center(band));
     ShrinkToWidth(label, band->getContentSize().width - RescaleValue(TIP_MARGIN));
 }
@@ -307,7 +310,7 @@ void RefillWheelView::CreateBalances(Node* centre)
 
 void RefillWheelView::CreateResultLabel()
 {
-    Node* background = AddAt(m_nodes.main, Sprite::create("RefillWheel_Bg_Result.png"),
+    Node* background = AddAt(m_nodes.main, Picture("RefillWheel_Bg_Result.png"),
                              DisplayFix::Percent(m_nodes.main, RESULT_PLACE), ANCHOR_CENTER, Z_RESULT);
     background->setVisible(false);
     const Size size = background->getContentSize();
@@ -323,7 +326,7 @@ void RefillWheelView::CreateIllustrate()
     if (m_nodes.illustration)
         return;
     // Over the wheel, clear of the finger that holds the button.
-    Node* sheet = AddAt(m_nodes.root, Sprite::create("RefillWheel_Bg_Illustrate.png"),
+    Node* sheet = AddAt(m_nodes.root, Picture("RefillWheel_Bg_Illustrate.png"),
                         {m_nodes.wheel->getPositionX(), PageCentre().y}, ANCHOR_CENTER, Z_ILLUSTRATION);
     sheet->setVisible(false);
     m_nodes.illustration = sheet;

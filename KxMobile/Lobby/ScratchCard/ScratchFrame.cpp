@@ -9,6 +9,7 @@
 #include "KxMobile/UI/Labels/LabelFX.h"
 #include "KxMobile/UI/Menus/MenuWithPriority.h"
 #include "KxMobile/UI/Placement.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 
 using namespace Engine;
 
@@ -63,8 +64,7 @@ Point ScratchFrame::At(Point point) const
 
 Sprite* ScratchFrame::AddPicture(Node* parent, const std::string& name, Point position, int z)
 {
-    const Ref<Sprite> picture = Sprite::createWithSpriteFrameName(name);
-    return AddAt(parent, picture ? picture : Sprite::create(), position, ANCHOR_CENTER, z);
+    return AddAt(parent, FramePicture(name), position, ANCHOR_CENTER, z);
 }
 
 Label* ScratchFrame::AddText(Node* parent, const std::string& text, const TextStyle& style, Point position, int z)

@@ -9,6 +9,7 @@
 #include "KxMobile/UI/DisplayFix.h"
 #include "KxMobile/UI/Menus/MenuWithPriority.h"
 #include "KxMobile/UI/Placement.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 
 using namespace Engine;
 
@@ -56,7 +57,7 @@ void SystemMenu::Init(const SystemMenuEntry& entry)
 {
     m_entry = entry;
     setPosition(FromCorner(CLOSED_OFFSET));
-    Node* panel = AddAt(this, Sprite::create("CommonUI_System_Panel.png"), {}, {1, 0});
+    Node* panel = AddAt(this, Picture("CommonUI_System_Panel.png"), {}, {1, 0});
     m_menu = AddAt(panel, MenuWithPriority::menuWithItems(TOUCH_PRIORITY), {});
 
     const auto addItem = [&](const char* picture, Point fraction, std::function<void()> action) {

@@ -15,6 +15,7 @@
 #include "KxMobile/UI/Menus/MenuWithPriority.h"
 #include "KxMobile/UI/Placement.h"
 #include "KxMobile/UI/Sprites/AnimationSpriteFrames.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 #include "Vaskor/Text/FillTemplate.h"
 
 using namespace Engine;
@@ -106,14 +107,6 @@ void Play(AnimationSpriteFrames& animation, const Film& film, const Showing& sho
                             showing.removesWhenDone);
     if (showing.showsFirstAtOnce)
         animation.PreShowSprite(Vaskor::FillTemplate(film.pattern, showing.first));
-}
-
-/// An empty sprite stands in for a missing picture.
-Ref<Sprite> Picture(const std::string& file)
-{
-    auto sprite = Sprite::create();
-    sprite->initWithFile(file);
-    return sprite;
 }
 
 Ref<Action> LingerAndFade(float seconds, std::function<void(Node*)> onEnd)

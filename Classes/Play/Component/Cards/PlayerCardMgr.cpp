@@ -8,6 +8,7 @@
 #include "Classes/ResourceNames/TablePictures.h"
 #include "Engine/Actions/Actions.h"
 #include "KxMobile/Platform/ResourceNames/Sounds.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 #include "Vaskor/Random.h"
 
 #include <stdexcept>
@@ -36,9 +37,7 @@ Point DealtPosition(int slot)
 
 Ref<Sprite> CreateBack()
 {
-    Ref<Sprite> back = Sprite::create();
-    back->initWithFile(PIC_CARD_BACK_SMALL);
-    return back;
+    return KxMobile::Picture(PIC_CARD_BACK_SMALL);
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "Classes/ResourceNames/TablePictures.h"
 #include "Engine/Actions/Actions.h"
 #include "KxMobile/Platform/Language/MultiLanguage.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 #include "Vaskor/Text/Sprintf.h"
 
 using namespace Engine;
@@ -20,9 +21,7 @@ constexpr float DOT_SECONDS = 0.5F;
 
 WaitNewGame::WaitNewGame()
 {
-    const Ref<Sprite> notice = Sprite::create();
-    notice->initWithFile(KxMobile::LocalizedPicture(PIC_WAIT_NEW_GAME));
-    m_bar = add(ProgressTimer::create(notice));
+    m_bar = add(ProgressTimer::create(KxMobile::Picture(KxMobile::LocalizedPicture(PIC_WAIT_NEW_GAME))));
     m_bar->setType(ProgressTimer::Type::BAR);
     m_bar->setMidpoint({0, 0.5});
     m_bar->setBarChangeRate({1, 0});

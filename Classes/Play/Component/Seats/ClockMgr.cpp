@@ -4,6 +4,7 @@
 #include "Classes/Play/Component/Stagecraft.h"
 #include "Classes/Play/Component/StarvelliumCallbacks.h"
 #include "KxMobile/Platform/ResourceNames/Sounds.h"
+#include "KxMobile/UI/Sprites/Picture.h"
 #include "Vaskor/TickClock.h"
 
 #include <algorithm>
@@ -47,8 +48,7 @@ void ClockMgr::Stop()
 
 void ClockMgr::InitLight()
 {
-    const Ref<Sprite> frame = Sprite::create();
-    frame->initWithFile(m_seat == LOCAL_SEAT ? "UserFrame.png" : "PlayerFrame.png");
+    const Ref<Sprite> frame = KxMobile::Picture(m_seat == LOCAL_SEAT ? "UserFrame.png" : "PlayerFrame.png");
 
     Discard(m_ring);
     m_ring = ProgressTimer::create(frame);

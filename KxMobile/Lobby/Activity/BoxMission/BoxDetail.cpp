@@ -59,7 +59,8 @@ LabelShadow* BoxDetail::PutAwardLabel(Point fraction) const
 
 void BoxDetail::Update(const Kx2::BoxMissionAwardData& award)
 {
-    m_score->setString(ScoreText(award.scoreNeeded));
+    if (m_score)
+        m_score->setString(ScoreText(award.scoreNeeded));
     m_name->setString(PortalText(award.name));
     m_count->setString((IsCountedInPieces(award.kind) ? "X " : "") + std::to_string(award.count));
     FitLabelToBg(*m_name);

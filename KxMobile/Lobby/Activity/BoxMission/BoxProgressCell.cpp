@@ -74,8 +74,11 @@ void BoxProgressCell::UpdateData(const Kx2::BoxMissionSetting& setting,
     const float left = m_bar->getPositionX();
     const float length = LengthOf(achievements.score, topScore);
 
-    m_score->setString(std::to_string(achievements.score));
-    m_bar->setScaleX(length / m_bar->getContentSize().width);
+    // The numbers' font may be missing, and so may the bar's picture; the rest of the cell goes on without them.
+    if (m_score)
+        m_score->setString(std::to_string(achievements.score));
+    if (const float barWidth = m_bar->getContentSize().width; barWidth > 0)
+        m_bar->setScaleX(length / barWidth);
     m_mark->setPositionX(std::clamp(left + length, GetPercentPoint(m_background, MARK_LEFTMOST).x,
                                     GetPercentPoint(m_background, MARK_RIGHTMOST).x));
 
@@ -86,13 +89,18 @@ void BoxProgressCell::UpdateData(const Kx2::BoxMissionSetting& setting,
     {
         const auto& [splitter, label] = m_thresholds[box];
         const bool isOnBar = box + 1 < awards.size();
-        label->setVisible(isOnBar);
+        if (label)
+            label->setVisible(isOnBar);
         splitter->setVisible(isOnBar && !(isReached(box) && boxes[box].received != 0));
         if (!isOnBar)
             continue;
-        label->setString(std::to_string(awards[box].scoreNeeded));
-        label->setPositionX(left + LengthOf(awards[box].scoreNeeded, topScore));
-        splitter->setPositionX(label->getPositionX());
+        const float x = left + LengthOf(awards[box].scoreNeeded, topScore);
+        if (label)
+        {
+            label->setString(std::to_string(awards[box].scoreNeeded));
+            label->setPositionX(x);
+        }
+        splitter->setPositionX(x);
     }
 
     std::size_t box = 0;

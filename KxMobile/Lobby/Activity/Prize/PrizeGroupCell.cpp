@@ -15,7 +15,7 @@ constexpr float ROW_GAP = 5;
 } // namespace
 
 PrizeGroupCell::PrizeGroupCell(const Kx2::PrizeActivityGroupData& group)
-    : m_background(KxMobile::AddAt(this, Picture(ResourceNames::PIC_ACTIVITY_CELL_TIME_BG), {}, {}))
+    : m_background(KxMobile::AddAt(this, KxMobile::Picture(ResourceNames::PIC_ACTIVITY_CELL_TIME_BG), {}, {}))
 {
     PutLabel(m_background, TITLE, Vaskor::NarrowString(group.title));
     PutLabel(m_background, DATES, Vaskor::NarrowString(group.startText + L"~" + group.endText));
