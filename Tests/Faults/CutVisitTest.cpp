@@ -95,7 +95,7 @@ protected:
     {
         if (!Reach([&] { return LoginScreenTakesInput(); }))
             return false;
-        const KxMobile::LoginView& view = *Find<KxMobile::LoginView>();
+        const KxMobile::LoginView& view = The<KxMobile::LoginView>();
         Type(view.GetAccountTextField(), TestPortal::ALICE);
         Type(view.GetPasswordTextField(), TestPortal::PASSWORD);
         Tap(view.GetLoginButton());

@@ -32,7 +32,7 @@ TEST_P(LobbyScreens, EachOpensWithItsArt)
     Look("main");
 
     Tap(FindPicture(SystemMenu::BUTTON.normal));
-    Find<LobbyStage>()->ShowConnectTip();
+    The<LobbyStage>().ShowConnectTip();
     StepSeconds(0.2);
     ASSERT_NE(Find<SystemMenu>(), nullptr);
     Look("settings");

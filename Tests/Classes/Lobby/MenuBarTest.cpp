@@ -50,7 +50,7 @@ TEST_F(Store, TooLittleMoneyLeadsToThePaymentPageAndBackToARoom)
 TEST_F(Store, ClosedBeforeItsCodeComesItOpensNoPage)
 {
     ASSERT_NO_FATAL_FAILURE(EnterLobby());
-    CommonStageMenu& menu = *Find<CommonStageMenu>();
+    CommonStageMenu& menu = The<CommonStageMenu>();
     menu.ExpectStore();
     PressBackKey();
     menu.SetBuyMoreEntry({.nickname = "Alice", .lc = "late"});
@@ -65,7 +65,7 @@ TEST_F(Store, ClosedBeforeItsCodeComesItOpensNoPage)
 TEST_F(Store, AnotherPageIsShownToABankruptPlayer)
 {
     ASSERT_NO_FATAL_FAILURE(EnterLobby());
-    Find<CommonStageMenu>()->ExpectStore();
+    The<CommonStageMenu>().ExpectStore();
     LobbyStage::OnBankRuptcy();
     ASSERT_TRUE(AwaitStorePage());
     EXPECT_THAT(shell.GetWebView().address, HasSubstr("explain.aspx"));
@@ -232,7 +232,7 @@ TEST_F(PlayerPanel, EachModeShowsItsOwnPartsAndKeepsItsButtonsApart)
     };
 
     UserInfoMenu* panel = show(UserInfoMode::FULL, Kx2::UserProfile::MALE, 7);
-    EXPECT_FLOAT_EQ(FindPicture("CommonUI_User_ExpLine.png")->getContentSize().width, 101);
+    EXPECT_FLOAT_EQ(ThePicture("CommonUI_User_ExpLine.png").getContentSize().width, 101);
     EXPECT_NE(FindText(" 50％"), nullptr);
     panel->UpdateExpLine(-1);
     EXPECT_EQ(FindTextContaining("％"), nullptr);

@@ -55,7 +55,7 @@ TEST_F(Seat, APlayerChoosesARoomAndABringInAndIsSeated)
 
 TEST_F(Seat, PlayNowJoinsTheCheapestRoomOnceHoweverOftenItIsTapped)
 {
-    const Engine::Point card = FindPicture("LobbyButton2Normal_en.png")->getWorldBoundingBox().getCenter();
+    const Engine::Point card = ThePicture("LobbyButton2Normal_en.png").getWorldBoundingBox().getCenter();
     for (int tap = 0; tap < 2; ++tap)
     {
         Press(card);
@@ -194,7 +194,7 @@ TEST_F(Seat, ShortAndUnknownCommandsAreDroppedWithATrace)
 
 TEST_F(Seat, OnlyTableCommandsThatFollowTheCallToTheTableAreKeptForIt)
 {
-    LobbyStage& lobby = *Find<LobbyStage>();
+    LobbyStage& lobby = The<LobbyStage>();
     for (const int id : {15, int{LobbyToClient::MIDWAY_ENTER}, 11, 34, 10, 41, 40})
         lobby.OnCommand(0, Kx2::Command(id));
     lobby.StageProcess(0);

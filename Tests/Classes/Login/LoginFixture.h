@@ -27,7 +27,7 @@ protected:
         return KxMobile::UserPreferences::Instance().GetKeyAndValue(KxMobile::UserPreferences::LOGIN_MODE);
     }
 
-    KxMobile::LoginView& Panel() { return *Find<KxMobile::LoginView>(); }
+    KxMobile::LoginView& Panel() { return The<KxMobile::LoginView>(); }
     void TapButton(const std::string& picture) { Tap(FindPicture(KxMobile::LocalizedPicture(picture))); }
 
     [[nodiscard]] bool ReachesLobby()

@@ -36,10 +36,10 @@ TEST_P(LoginScreens, EachOpensWithItsArt)
     // The text lies over the buttons and takes their touches.
     TapButton("RegisterNormal.png");
     EXPECT_FALSE(shell.GetWebView().isShown);
-    const float top = Find<ScrollPanel>()->GetOffset().y;
+    const float top = The<ScrollPanel>().GetOffset().y;
     for (int page = 0; page < 3; ++page)
         Drag(DisplayFix::Percent({0.5, 0.1}), DisplayFix::Percent({0.5, 0.8}), 60);
-    EXPECT_GT(Find<ScrollPanel>()->GetOffset().y, top);
+    EXPECT_GT(The<ScrollPanel>().GetOffset().y, top);
     Look("ranks");
     Tap(FindPicture("RegisterCancelNormal.png"));
     ASSERT_EQ(Find<HelpView>(), nullptr);
@@ -89,7 +89,7 @@ TEST_F(Help, FollowsTheLanguageFallsBackAndOpensWithoutAnyFile)
     for (const char* name : {"help", "Register", "Titlebar", ".plist"})
         AllowMissing(name);
     EXPECT_EQ(TextHeightIn(LANGUAGE_ENGLISH), 0);
-    Find<HelpView>()->HideHelpView();
+    The<HelpView>().HideHelpView();
 
     // The text is drawn off the scene, so the files are told apart by their lengths.
     WriteFile("help.txt", std::string(20, '\n'));

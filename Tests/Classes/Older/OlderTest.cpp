@@ -66,11 +66,11 @@ TEST_F(Older, TableShowsTheSlotTipAndClosesTheSliderWhenAsked)
     Sit();
     ASSERT_TRUE(AwaitMyTurn());
     Click(ResourceNames::BUTTON_RAISE);
-    Table()->OnAppStatusChanged();
+    TheTable().OnAppStatusChanged();
     EXPECT_FALSE(FindPicture(ResourceNames::PIC_RAISE_BAR));
 
     theApp().GetHandOver().themePlayerInfo.slotTipAmount = 2500000;
-    Table()->ShowSlotTip();
+    TheTable().ShowSlotTip();
     EXPECT_TRUE(FindText("The slot pays up to 2.5M!"));
     SaveScreenshot("table-slot-tip");
 }
@@ -81,7 +81,7 @@ TEST_F(Older, ASlotTipTextThatAsksForOtherValuesShowsAsWritten)
     SeatCallingBots({1, 3});
     Sit();
     theApp().GetHandOver().themePlayerInfo.slotTipAmount = 2500000;
-    Table()->ShowSlotTip();
+    TheTable().ShowSlotTip();
     EXPECT_TRUE(FindText("2.5M up to %s or %d%n"));
 }
 

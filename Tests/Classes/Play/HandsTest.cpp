@@ -217,7 +217,7 @@ TEST_F(Table, AnAutomaticOptionNamesTheSeatAsTheDealerNumbersIt)
     trace.Clear();
 
     Click(BUTTON_AUTO_FOLD);
-    ASSERT_TRUE(StepUntil([this] { return Find<RaiseBar>()->GetAutoOption() == AutoOption::FOLD; }, 3));
+    ASSERT_TRUE(StepUntil([this] { return The<RaiseBar>().GetAutoOption() == AutoOption::FOLD; }, 3));
     EXPECT_FALSE(trace.Contains(WRONG_SEAT)) << trace.Text();
 }
 

@@ -99,13 +99,13 @@ TEST_P(MidWay, EntryShowsTheBoardThenDealsThePlayerIn)
         return sprite && sprite->getPictureName().starts_with("Card_");
     });
     EXPECT_EQ(faces.size(), GetParam().second);
-    EXPECT_TRUE(Find<WaitNewGame>()->IsShown());
-    EXPECT_EQ(Table()->TransformSeat(5), LOCAL_SEAT);
+    EXPECT_TRUE(The<WaitNewGame>().IsShown());
+    EXPECT_EQ(TheTable().TransformSeat(5), LOCAL_SEAT);
     SaveScreenshot("table-midway-" + std::to_string(static_cast<int>(GetParam().first)));
 
     GetPortal().With<Portal::Dealer>([](Portal::Dealer& dealer) { dealer.Release(); });
     ASSERT_TRUE(AwaitState(PLAY_SV_DEAL_HOLE_CARDS));
-    EXPECT_FALSE(Find<WaitNewGame>()->IsShown());
+    EXPECT_FALSE(The<WaitNewGame>().IsShown());
     ASSERT_TRUE(FinishHand());
 }
 

@@ -166,7 +166,7 @@ TEST_F(Menus, ItemUnderTheLiftedFingerIsActivated)
     Listen("table", 0)->claims = false;
 
     Press(LEFT);
-    EXPECT_EQ(FindPicture("down.png")->getParent(), left);
+    EXPECT_EQ(ThePicture("down.png").getParent(), left);
     Press(RIGHT, 1);
     Release(RIGHT, 1);
     MoveTo(RIGHT);

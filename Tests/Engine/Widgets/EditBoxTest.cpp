@@ -86,7 +86,7 @@ TEST_F(Editing, ShowsPlaceholderMaskAndWrappedText)
     EXPECT_TRUE(FindText("請輸入帳號"));
     EXPECT_TRUE(FindText("**"));
     EXPECT_FALSE(FindTextContaining("密"));
-    EXPECT_LE(FindTextContaining("A letter")->getContentSize().width, 280);
+    EXPECT_LE(TheTextContaining("A letter").getContentSize().width, 280);
     SaveScreenshot("edit-boxes");
 }
 

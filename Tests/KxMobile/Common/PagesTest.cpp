@@ -49,7 +49,7 @@ TEST_F(WebPages, ThePaymentPageLiesBelowItsHeaderAndGivesTheSceneBack)
     EXPECT_EQ(shell.Last("setUserLC").Text(0), code);
     // The web view's top is the bar's height in its picture's pixels, stretched as the screen's height is to the
     // design's. At 4:3 that leaves a strip below the bar as drawn.
-    const Engine::Rect bar = FindPicture("PaymentPic_ubar.png")->getWorldBoundingBox();
+    const Engine::Rect bar = ThePicture("PaymentPic_ubar.png").getWorldBoundingBox();
     const float barPixels = bar.size.height * Engine::Director::getInstance().getContentScaleFactor();
     EXPECT_NEAR(shell.GetWebView().area.getMinY(), barPixels * screen.height / DESIGN_SIZE.height, 1);
     EXPECT_GT(shell.GetWebView().area.getMinY(), Engine::View::getInstance().convertWorldToPixel(bar.origin).y);

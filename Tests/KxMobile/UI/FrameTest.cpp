@@ -70,7 +70,7 @@ TEST_F(Frame, ABadgeStaysOnItsIconAfterAPanelWithoutOne)
     iconless->UpdateCommonUIObjectNumber(3);
     news->UpdateCommonUIObjectNumber(7);
     EXPECT_THAT(VisibleTexts(), ElementsAre("Mail", "News", "7"));
-    EXPECT_EQ(FindPicture("CommonUI_Num_Bg_Small.png")->getWorldBoundingBox().getCenter(), Point(88 + 70, 640 - 39));
+    EXPECT_EQ(ThePicture("CommonUI_Num_Bg_Small.png").getWorldBoundingBox().getCenter(), Point(88 + 70, 640 - 39));
 
     news->UpdateCommonUIObjectNumber(250);
     manager->UpdateCommonUIViewDefault();

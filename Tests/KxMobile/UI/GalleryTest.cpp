@@ -183,7 +183,7 @@ protected:
 
 TEST_P(Gallery, Widgets)
 {
-    Put(Sprite::create("LoadingBg.jpg"), 0.5, 0.5);
+    Put(LoadPicture("LoadingBg.jpg"), 0.5, 0.5);
     auto* row = Show(CommonUIMgr::CreateCommonUIMgr(host));
     for (const auto& [name, badge] : {std::pair("Mail", 7), {"限時優惠", 250}, {"Scratch Card", 0}})
     {
@@ -251,7 +251,7 @@ TEST_P(Gallery, Loading)
     Shoot("Loading");
     loading->UnLoading();
 
-    Put(Sprite::create("LoadingBg.jpg"), 0.5, 0.5);
+    Put(LoadPicture("LoadingBg.jpg"), 0.5, 0.5);
     loading->AlphaLoading();
     Shoot("AlphaLoading");
 }
@@ -290,7 +290,7 @@ TEST_P(Backdrop, CoversTheScreen)
 {
     for (const char* picture : {"LoadingBg.jpg", "LobbyBg.png", "RegisterBg.png"})
     {
-        auto* backdrop = Show(Sprite::create(picture), DisplayFix::Center());
+        auto* backdrop = Show(LoadPicture(picture), DisplayFix::Center());
         EXPECT_THAT(Uncovered(), testing::IsEmpty()) << picture;
         backdrop->removeFromParent();
     }

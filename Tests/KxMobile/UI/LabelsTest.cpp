@@ -87,8 +87,8 @@ TEST_F(Labels, ATextFileBecomesParagraphsBetweenMargins)
     EXPECT_FALSE(TxtReader::CreateTextWithTxt("None.txt", FONT, 20, {}, 200, {}));
 
     Node* block = Show(TxtReader::CreateTextWithTxt(Folder() / "Text.txt", FONT, 20, {}, 200, {}));
-    const Rect one = FindText("One")->getBoundingBox();
-    const Rect two = FindText("Two")->getBoundingBox();
+    const Rect one = TheText("One").getBoundingBox();
+    const Rect two = TheText("Two").getBoundingBox();
     EXPECT_NEAR(one.getMaxY(), block->getContentSize().height - 6, 1);
     EXPECT_NEAR(one.getMinY() - two.getMaxY(), one.size.height, 1);
     EXPECT_NEAR(two.getMinY(), 20, 1);
@@ -162,9 +162,9 @@ TEST_F(Labels, RolledDigitsAlignOnTheirPoint)
     roll = Show(RollNumber::create());
     roll->Init(PlainPicture(100, 20), {10, 20}, {300, 50});
     roll->SetRollSecond(0, 1234, 0, 0);
-    EXPECT_EQ(FindText("1234")->getPosition(), Point(260, 50));
+    EXPECT_EQ(TheText("1234").getPosition(), Point(260, 50));
     roll->SetAlignment(RollNumber::Alignment::CENTER);
     roll->SetRollSecond(0, 12, 0, 0);
-    EXPECT_EQ(FindText("12")->getPosition(), Point(290, 50));
+    EXPECT_EQ(TheText("12").getPosition(), Point(290, 50));
 }
 } // namespace

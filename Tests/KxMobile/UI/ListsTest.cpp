@@ -113,16 +113,16 @@ TEST_F(Lists, RowsFillDownwardAndSlideBackToTheirPlaces)
     EXPECT_THAT(VisibleTexts(), ElementsAre());
     list->Refresh();
     const Point top(480, 250);
-    EXPECT_EQ(FindText("0")->getWorldBoundingBox().getCenter(), top);
+    EXPECT_EQ(TheText("0").getWorldBoundingBox().getCenter(), top);
 
     list->AsyncBackInAction(0.1F);
-    EXPECT_EQ(FindText("0")->getWorldBoundingBox().getCenter(), top - Point(200, 0));
+    EXPECT_EQ(TheText("0").getWorldBoundingBox().getCenter(), top - Point(200, 0));
     StepSeconds(1);
-    EXPECT_EQ(FindText("0")->getWorldBoundingBox().getCenter(), top);
+    EXPECT_EQ(TheText("0").getWorldBoundingBox().getCenter(), top);
 
     list->ScrollToIndex(2, false);
     StepSeconds(1);
-    EXPECT_EQ(FindText("4")->getWorldBoundingBox().getCenter(), Point(480, 50));
+    EXPECT_EQ(TheText("4").getWorldBoundingBox().getCenter(), Point(480, 50));
     list->ClearCell();
     EXPECT_THAT(VisibleTexts(), ElementsAre());
 }

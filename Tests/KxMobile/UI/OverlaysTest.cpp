@@ -89,7 +89,7 @@ TEST_F(Overlays, TheLoadingOverlaySpansASceneChangeAndBlocksTaps)
     Tap(button);
     EXPECT_EQ(taps, 0);
     EXPECT_TRUE(FindPicture("LoadingBg.jpg"));
-    EXPECT_NEAR(FindPicture("LoadingRing_02.png")->getRotation(), 9, 4);
+    EXPECT_NEAR(ThePicture("LoadingRing_02.png").getRotation(), 9, 4);
 
     loading.UnLoading(0.5F);
     loading.UnLoading(0.1F);
@@ -129,7 +129,7 @@ TEST_F(Overlays, APageSlidesInAndOutAndIgnoresRequestsMeanwhile)
     StepSeconds(0.5);
     EXPECT_FALSE(page->isRunning());
     EXPECT_THAT(VisibleTexts(), ElementsAre("Content"));
-    EXPECT_EQ(FindText("Content")->getWorldBoundingBox().getCenter(), Point(0, 0));
+    EXPECT_EQ(TheText("Content").getWorldBoundingBox().getCenter(), Point(0, 0));
 
     page->RunHide();
     StepSeconds(0.5);
@@ -172,10 +172,10 @@ TEST_F(Overlays, BroadcastsWithAKeywordShowInTurnAndFade)
     StepSeconds(1.5);
     EXPECT_THAT(VisibleTexts(), ElementsAre("系統訊息：\n維護中\n請稍候"));
     StepSeconds(3);
-    EXPECT_NEAR(FindTextContaining("維護")->getOpacity(), 128, 20);
+    EXPECT_NEAR(TheTextContaining("維護").getOpacity(), 128, 20);
     StepSeconds(1);
     EXPECT_THAT(VisibleTexts(), ElementsAre("GM公告：\n維修"));
-    EXPECT_EQ(FindTextContaining("維修")->getOpacity(), 255);
+    EXPECT_EQ(TheTextContaining("維修").getOpacity(), 255);
     StepSeconds(4);
     EXPECT_THAT(VisibleTexts(), ElementsAre("維修了"));
     StepSeconds(4);

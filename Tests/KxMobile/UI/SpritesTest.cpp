@@ -54,7 +54,7 @@ TEST_F(Sprites, SteppedFramesHoldTheLastThroughThePause)
     frames->PlayAnimation(Mode::FRAME_BY_FRAME, 10, {30, 40}, {0, 0}, 0, true, 0.15F, true);
     EXPECT_EQ(Watch(9), "-32111132");
     EXPECT_EQ(frames->GetCurrentIndex(), 2);
-    EXPECT_EQ(Find<Sprite>()->getBoundingBox().origin, Point(30, 40));
+    EXPECT_EQ(The<Sprite>().getBoundingBox().origin, Point(30, 40));
 
     frames->StopAnimation();
     frames->PlayAnimation(Mode::FRAME_BY_FRAME, 10, {}, {}, 0, false, 0, true);

@@ -13,9 +13,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 
 namespace Engine
 {
@@ -282,6 +285,42 @@ Node* EngineFixture::FindPicture(const std::string& name) const
         const auto* const stretched = dynamic_cast<NineSliceSprite*>(&node);
         return stretched && stretched->getPictureName() == name;
     }));
+}
+
+Node& EngineFixture::TheText(const std::string& text) const
+{
+    return Shown(FindText(text), "the text \"" + text + '"');
+}
+
+Node& EngineFixture::TheTextContaining(const std::string& part) const
+{
+    return Shown(FindTextContaining(part), "a text with \"" + part + '"');
+}
+
+Node& EngineFixture::ThePicture(const std::string& name) const
+{
+    return Shown(FindPicture(name), "the picture " + name);
+}
+
+Ref<Sprite> EngineFixture::LoadPicture(const std::string& file)
+{
+    Ref<Sprite> picture = Sprite::create(file);
+    Shown(picture.get(), "the picture " + file);
+    return picture;
+}
+
+void EngineFixture::NotShown(const std::string& what)
+{
+    // Thrown rather than asserted, since the caller expects a node back; the test fails with this text.
+    throw std::runtime_error("Nothing on screen is " + what);
+}
+
+std::string EngineFixture::TypeName(const std::type_info& type)
+{
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return status == 0 && name ? name.get() : type.name();
 }
 
 std::vector<std::string> EngineFixture::VisibleTexts() const

@@ -3,6 +3,7 @@
 #include "Engine/Core/Director.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Nodes/Scene.h"
+#include "Engine/Nodes/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine
@@ -39,13 +41,16 @@ public:
     void SetFrameSize(Engine::Size pixels);
     /// The running scene.
     [[nodiscard]] Engine::Scene& Scene() const;
-    /// Adds the node to the running scene and returns it.
+    /// Adds the node to the running scene and returns it. A null node, as a missing picture or font gives, stops the
+    /// test with a failure.
     template <typename T>
     T* Show(const Engine::Ref<T>& node, Engine::Point position = {})
     {
-        node->setPosition(position);
+        Shown(node.get(), "the node to show: a picture or font that it needs is missing").setPosition(position);
         return Scene().add(node);
     }
+    /// The picture in the file, for a test to show; a missing one stops the test with a failure that names it.
+    [[nodiscard]] static Engine::Ref<Engine::Sprite> LoadPicture(const std::string& file);
 
     /// Each frame moves the clock by 1/60 s.
     void Step(int frames = 1);
@@ -84,6 +89,25 @@ public:
     }
     [[nodiscard]] std::vector<std::string> VisibleTexts() const;
 
+    // The same searches for a test that goes on to use what it found. When nothing is found, the test stops there with
+    // a failure that names what it looked for, rather than crashing on null.
+    [[nodiscard]] Engine::Node& TheText(const std::string& text) const;
+    [[nodiscard]] Engine::Node& TheTextContaining(const std::string& part) const;
+    [[nodiscard]] Engine::Node& ThePicture(const std::string& name) const;
+    template <typename T>
+    [[nodiscard]] T& The() const
+    {
+        return Shown(Find<T>(), "a " + TypeName(typeid(T)));
+    }
+    /// The node; a null one stops the test with a failure that names `what`.
+    template <typename T>
+    static T& Shown(T* node, const std::string& what)
+    {
+        if (!node)
+            NotShown(what);
+        return *node;
+    }
+
     /// Rasterises the scene as it stands.
     [[nodiscard]] Engine::Image Capture();
     [[nodiscard]] Engine::Color4 PixelAt(Engine::Point point);
@@ -112,6 +136,9 @@ protected:
 
 private:
     struct State;
+
+    [[noreturn]] static void NotShown(const std::string& what);
+    [[nodiscard]] static std::string TypeName(const std::type_info& type);
 
     void RunFrame();
     std::unique_ptr<State> m_state;

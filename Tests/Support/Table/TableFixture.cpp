@@ -119,7 +119,7 @@ void TableFixture::CheckOrCall()
 
 std::string TableFixture::ShownChips(Portal::Seat seat) const
 {
-    return Find<SVPlayerInfo>()->GetPlayerMoney(Table()->TransformSeat(seat));
+    return The<SVPlayerInfo>().GetPlayerMoney(TheTable().TransformSeat(seat));
 }
 
 bool TableFixture::FinishHand(const std::function<void()>& move)
@@ -128,7 +128,7 @@ bool TableFixture::FinishHand(const std::function<void()>& move)
     while (StepUntil(asksOrPays, LONGEST_WAIT_SECONDS) && !IsIn(PlayStage::PLAY_SV_PAY_OUT))
     {
         // An automatic option takes the turn without showing the buttons.
-        if (Find<RaiseBar>()->GetPanel() == RaiseBar::Panel::BETTING && AwaitMyTurn())
+        if (The<RaiseBar>().GetPanel() == RaiseBar::Panel::BETTING && AwaitMyTurn())
             move ? move() : CheckOrCall();
         Step();
     }

@@ -33,6 +33,8 @@ public:
     void Sit();
     /// Null while another stage runs.
     [[nodiscard]] PlayStage* Table() const;
+    /// The table, for a test that goes on to use it; without one the test stops with a failure.
+    [[nodiscard]] PlayStage& TheTable() const { return Shown(Table(), "the table"); }
     [[nodiscard]] bool IsIn(PlayStage::GameState state) const;
     [[nodiscard]] bool AwaitState(PlayStage::GameState state, double maxSeconds = 120);
     /// Until the betting buttons have slid in.

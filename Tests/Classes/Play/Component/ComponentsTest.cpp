@@ -105,7 +105,7 @@ TEST_F(Component, CardsShakenTwiceComeBackToWhereTheyLay)
 {
     auto& dealer = Add<::Dealer>(*this, cards);
     dealer.SetCardBackUser(2);
-    const Node* card = FindPicture(PIC_CARD_BACK_SMALL);
+    const Node* card = &ThePicture(PIC_CARD_BACK_SMALL);
     const Point rest = card->getPosition();
 
     dealer.ShockPlayerCard({2, 4}, ShockMode::TREMBLE);
@@ -130,7 +130,7 @@ TEST_F(Component, SeatsDoNotGrowWithRefreshesAndCutLongNames)
     EXPECT_EQ(Node::getLiveCount(), nodes);
     EXPECT_TRUE(FindText("1,234,567"));
     ASSERT_TRUE(FindTextContaining("Barth"));
-    EXPECT_LE(FindTextContaining("Barth")->getContentSize().width, 112);
+    EXPECT_LE(TheTextContaining("Barth").getContentSize().width, 112);
 }
 
 TEST_F(Component, ChestCountsDownOpensOnceAndStaysShut)
@@ -141,7 +141,7 @@ TEST_F(Component, ChestCountsDownOpensOnceAndStaysShut)
     EXPECT_TRUE(FindText("01:02:05"));
 
     chest.SetPlayerChestInfo({{ChestState::COUNTING, 2}, {}, 0});
-    const Point place = FindPicture(PIC_CHEST)->getPosition();
+    const Point place = ThePicture(PIC_CHEST).getPosition();
     Tap(place);
     StepSeconds(3.5);
     Tap(place);
@@ -160,7 +160,7 @@ TEST_F(Component, SliderStepsWhileHeldAndStopsAtItsEnds)
     EXPECT_EQ(slider.SetRaiseRange({static_cast<std::uint8_t>(PlayerAction::RAISE), 200, 400, 1250}, 100, 200), 300U);
     EXPECT_TRUE(FindText("$ 300"));
 
-    const Point plus = FindPicture(BUTTON_RAISE_PLUS.normal)->getWorldBoundingBox().getCenter();
+    const Point plus = ThePicture(BUTTON_RAISE_PLUS.normal).getWorldBoundingBox().getCenter();
     Press(plus);
     EXPECT_EQ(slider.GetAmount(), 500U);
     StepSeconds(1);
@@ -181,7 +181,7 @@ TEST_F(Component, ExchangeWindowKeepsToTheRangeAndThePlayersMoney)
     Tap(FindPicture(BUTTON_EXCHANGE_PLUS.normal));
     EXPECT_TRUE(FindText("4100"));
 
-    const Point knob = FindPicture(BUTTON_EXCHANGE_SCROLLER.normal)->getWorldBoundingBox().getCenter();
+    const Point knob = ThePicture(BUTTON_EXCHANGE_SCROLLER.normal).getWorldBoundingBox().getCenter();
     Drag(knob, {950, knob.y});
     EXPECT_TRUE(FindText("9999999900"));
     Tap(FindPicture("ConfirmExchange_Normal_en.png"));

@@ -57,7 +57,7 @@ TEST_F(SideGames, TheOpenPanelCoversTheMachineAndGoesWhenTheWinnerIsShown)
     SitAtFullTable();
     Tap(FindPicture(ICON));
     HoldMachine();
-    EXPECT_EQ(Find<PokerSlot>()->GetState(), PokerSlot::State::READY);
+    EXPECT_EQ(The<PokerSlot>().GetState(), PokerSlot::State::READY);
     Tap(DisplayFix::Percent({0.5, 0.7}));
 
     ASSERT_TRUE(FinishHand());
@@ -79,7 +79,7 @@ TEST_F(SideGames, BothWorkAfterATableChangeInMidSpin)
     Tap(FindPicture(ICON));
     SendFace();
     HoldMachine();
-    EXPECT_TRUE(StepUntil([&] { return Find<PokerSlot>()->GetState() == PokerSlot::State::SHOWING_RESULT; }, 4));
+    EXPECT_TRUE(StepUntil([&] { return The<PokerSlot>().GetState() == PokerSlot::State::SHOWING_RESULT; }, 4));
 }
 
 struct Device
@@ -111,7 +111,7 @@ TEST_P(SideGameScreens, LackNothing)
     GetPortal().WithSession(Portal::TestPortal::ALICE, [&](Portal::Session& session) {
         session.SendPassFromGame(Kx2::EMOTION_PASS_TYPE, Kx2::Command(Kx2::EmotionCommand::TO_GROUP, fromBot));
     });
-    EXPECT_TRUE(PlaysAt(Table()->TransformSeat(2)));
+    EXPECT_TRUE(PlaysAt(TheTable().TransformSeat(2)));
     GetPortal().With<Portal::SlotService>([](Portal::SlotService& slot) { slot.Stack({1, 1, 1}); });
     HoldMachine();
     StepSeconds(0.7);

@@ -46,7 +46,7 @@ TEST_F(ActivityPanel, OffersOnlyWhatIsOpen)
 
     SetOpen<Portal::ActivityService>(true);
     Engine::NotificationCenter::instance().post(KxMobile::ACTIVITY_EVENT_UPDATE); // there is no list to update
-    Find<KxMobile::CommonStageMenu>()->OpenBoxMission();
+    The<KxMobile::CommonStageMenu>().OpenBoxMission();
     EXPECT_EQ(AwaitBox(), "The boxes are not open yet.");
     ConfirmBox();
     Rest();
@@ -87,7 +87,7 @@ TEST_P(ActivityScreens, LackNothing)
     Save("1-lobby");
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     Save("2-boxes");
-    const Engine::Point rules = FindPicture(BUTTON_ACTIVITY_PANEL_DETAIL.normal)->getWorldBoundingBox().getCenter();
+    const Engine::Point rules = ThePicture(BUTTON_ACTIVITY_PANEL_DETAIL.normal).getWorldBoundingBox().getCenter();
     Press(rules);
     Rest();
     Save("3-rules");

@@ -154,9 +154,9 @@ TEST_F(BoxMission, AnyListOfAwardsStaysOnTheBarAndInThePopup)
             return sprite && sprite->getPictureName() == PIC_BOX_MISSION_PROGRESS_SPLITTER;
         };
         EXPECT_EQ(FindAll(isSplitter).size(), splitters);
-        EXPECT_EQ(FindPicture(PIC_BOX_MISSION_PROGRESS_BAR)->getScaleX(), barScale);
+        EXPECT_EQ(ThePicture(PIC_BOX_MISSION_PROGRESS_BAR).getScaleX(), barScale);
 
-        const Engine::Point rules = FindText("Rules")->getWorldBoundingBox().getCenter();
+        const Engine::Point rules = TheText("Rules").getWorldBoundingBox().getCenter();
         Press(rules);
         Rest();
         EXPECT_EQ(FindText("X 2") != nullptr, !scores.empty());

@@ -59,7 +59,7 @@ protected:
     Engine::Sprite* AddPortrait(Engine::Point fraction)
     {
         Engine::Ref<Engine::Sprite> sprite = Engine::Sprite::create("FriendsList_IconDef.jpg");
-        sprite->setPosition(DisplayFix::Percent(fraction));
+        Shown(sprite.get(), "the picture FriendsList_IconDef.jpg").setPosition(DisplayFix::Percent(fraction));
         Engine::Director::getInstance().getRunningScene()->addChild(sprite);
         return sprite.get();
     }
@@ -333,7 +333,7 @@ TEST_F(Avatars, AMenuBarWithTheSwitchOnShowsTheOwnPictureAndOpensThePicker)
     Engine::Director::getInstance().getRunningScene()->addChild(CommonStageMenu::Create(entry));
     Answer();
 
-    const WebSprite* avatar = Find<CommonStageMenu>()->GetUserInfoMenu().GetUserImage();
+    const WebSprite* avatar = The<CommonStageMenu>().GetUserInfoMenu().GetUserImage();
     ASSERT_EQ(WebRequests(Path("GetImage")).size(), 1U);
     // The panel's own picture came from a file; the service's did not.
     ASSERT_TRUE(StepUntil([&] { return avatar->getTexture()->getName().empty(); }));

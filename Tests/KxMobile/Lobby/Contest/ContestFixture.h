@@ -72,7 +72,7 @@ public:
     void Hold()
     {
         ASSERT_TRUE(StepUntil([this] { return Icon(); }));
-        Press(Icon()->getWorldBoundingBox().getCenter());
+        Press(ThePicture(ResourceNames::BUTTON_RANK.normal).getWorldBoundingBox().getCenter());
         StepSeconds(FADE_SECONDS);
     }
 

@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(AwaitMyTurn());
     }
 
-    [[nodiscard]] RankingPanel& Panel() const { return *Find<RankingPanel>(); }
+    [[nodiscard]] RankingPanel& Panel() const { return The<RankingPanel>(); }
 };
 
 TEST_F(ContestIcon, ShowsOnlyAtAQualifyingBlindWhileTheContestLasts)
@@ -105,8 +105,8 @@ TEST_F(ContestIcon, MonsterLosesLifeWithEachHand)
     {
         Tell({RankingCommand::MONSTER_SETTING, Kx2::MonsterSetting{MONSTER, 9, 1, taken, total}});
         Panel().SetIsShowRankingPanel(true);
-        EXPECT_EQ(FindPicture("SpecialContest_Bar.9.png")->getContentSize().width, width);
-        EXPECT_EQ(FindText("Your share")->getOpacity(), Engine::OPAQUE);
+        EXPECT_EQ(ThePicture("SpecialContest_Bar.9.png").getContentSize().width, width);
+        EXPECT_EQ(TheText("Your share").getOpacity(), Engine::OPAQUE);
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(ContestIcon, DoubleScoresLightTheRibbonAndFlashAfterFortySeconds)
     EXPECT_THAT(ReadPanel(), HasSubstr("01/02 03:04 ~ 12/24 20:30|Top-up bonus:|100%|"));
     EXPECT_TRUE(FindPicture(RIBBON_RANK.normal));
 
-    const auto hasFlash = [&] { return Icon()->getChildrenCount() > 1; };
+    const auto hasFlash = [&] { return ThePicture(ResourceNames::BUTTON_RANK.normal).getChildrenCount() > 1; };
     StepOneFrameOf(30'000);
     EXPECT_FALSE(hasFlash());
     StepOneFrameOf(10'000);

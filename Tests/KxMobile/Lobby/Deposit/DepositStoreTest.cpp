@@ -77,7 +77,7 @@ protected:
     }
 
     void TapBack() { Tap(FindPicture("CommonUI_Back_Normal.png")); }
-    int CountRows() { return Find<BaseTableView>()->GetCellCount(); }
+    int CountRows() { return The<BaseTableView>().GetCellCount(); }
     std::size_t CountListRequests() { return WebRequests(ProductPages::LIST_PATH).size(); }
 
     DepositView* page = nullptr;

@@ -99,9 +99,9 @@ protected:
     void ExpectHighlightOn(std::size_t slot)
     {
         const Engine::Point off =
-            FindPicture("RefillWheel_Rect_Light.png")->getPosition() - Slots().at(slot)->getPosition();
+            ThePicture("RefillWheel_Rect_Light.png").getPosition() - Slots().at(slot)->getPosition();
         EXPECT_LT(std::hypot(off.x, off.y), 1);
-        EXPECT_EQ(FindPicture("RefillWheel_Rect_Special.png")->getParent(), Slots().at(slot));
+        EXPECT_EQ(ThePicture("RefillWheel_Rect_Special.png").getParent(), Slots().at(slot));
     }
 
     void ExpectThePortalsBalances()
@@ -228,7 +228,7 @@ TEST_F(RefillWheel, ARefusedChargeStopsTheWheelAndClosesThePage)
     OnPortal([](WheelService& wheel) { wheel.SetCoinPrice(TestPortal::MONEY + 1); });
     TapPay();
     EXPECT_EQ(AwaitBox(2), BUSY);
-    EXPECT_EQ(FindPicture("RefillWheel_Rect_Light.png")->getNumberOfRunningActions(), 0U);
+    EXPECT_EQ(ThePicture("RefillWheel_Rect_Light.png").getNumberOfRunningActions(), 0U);
     ConfirmBox();
     EXPECT_FALSE(page->isVisible());
 }
@@ -275,10 +275,10 @@ TEST_F(RefillWheel, ASlotShowsItsPrizeAndFetchesThePicturesOfItems)
     EXPECT_TRUE(WebRequests("/rd2/Common/*").empty());
 
     show(Kx2::PrizeCode::Vitem(1).ToString(), L"A very tall hat", 2);
-    EXPECT_LT(FindText("A very tall hat2")->getBoundingBox().size.width, 106);
+    EXPECT_LT(TheText("A very tall hat2").getBoundingBox().size.width, 106);
     EXPECT_EQ(WebRequests("/rd2/Common/VItem/BigItem/42.png").size(), 1U);
     EXPECT_FALSE(FindPicture("RefillWheel_Item_Gift.png"));
-    EXPECT_NEAR(Find<WebSprite>()->getBoundingBox().size.width, 75, 0.01);
+    EXPECT_NEAR(The<WebSprite>().getBoundingBox().size.width, 75, 0.01);
     show(Kx2::WebPrize(1).ToString(), L"Camera", 1);
     EXPECT_EQ(WebRequests("/rd2/Common/RItem/42.png").size(), 1U);
 }
@@ -297,7 +297,7 @@ TEST_P(RefillWheelScreens, ShowBothPlatesAndTheRulesWhileTheirButtonIsHeld)
     StepSeconds(0.6);
     Photograph("free");
 
-    const Engine::Node* button = FindPicture("RefillWheel_Btn_Illustrate.png");
+    const Engine::Node* button = &ThePicture("RefillWheel_Btn_Illustrate.png");
     const Engine::Point finger = button->convertToWorldSpace(button->getContentSize().getCenter());
     Press(finger);
     StepSeconds(0.5);

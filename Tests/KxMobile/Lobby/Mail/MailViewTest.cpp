@@ -100,7 +100,7 @@ protected:
         std::map<std::pair<float, float>, std::string> byPlace;
         for (const std::string& text : VisibleTexts())
         {
-            const Engine::Point at = FindText(text)->getWorldBoundingBox().getCenter();
+            const Engine::Point at = TheText(text).getWorldBoundingBox().getCenter();
             if (text.starts_with("No. ") && at.x > 100 && at.x < 860)
                 byPlace[{-std::round(at.y), at.x}] = text.substr(4);
         }
@@ -116,10 +116,10 @@ protected:
             const auto* box = dynamic_cast<EditBox*>(&node);
             return box && box->getPlaceHolder() == SystemText("MAIL_INPUT_" + name);
         });
-        return found.empty() ? nullptr : static_cast<EditBox*>(found.front());
+        return &Shown(found.empty() ? nullptr : static_cast<EditBox*>(found.front()), "the mail's field " + name);
     }
 
-    int Badge() { return Find<MailView>()->GetBadgeNumber(); }
+    int Badge() { return The<MailView>().GetBadgeNumber(); }
 };
 
 TEST_F(MailPanel, FortyFiveMailsPageAndReadingLowersTheBadge)
@@ -237,7 +237,7 @@ TEST_F(MailPanel, ALateBodyIsNotDrawnInPlaceOfAnother)
         session.SendFromService(Kx2::ServiceType::MESSAGE, Kx2::Command(MailEnvelope::FROM_SERVICE, body));
     });
     StepSeconds(0.6);
-    EXPECT_TRUE(Find<MailView>()->GetModel().GetMailDescWithIndex(slow).isRead);
+    EXPECT_TRUE(The<MailView>().GetModel().GetMailDescWithIndex(slow).isRead);
     EXPECT_FALSE(FindTextContaining("寄件者"));
 
     StopWaiting();

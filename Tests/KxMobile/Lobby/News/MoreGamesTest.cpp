@@ -85,7 +85,7 @@ TEST_F(MoreGames, ListsTheOtherGamesOfThisPlatformWithTheirBadges)
     EXPECT_TRUE(FindText("About %s") && FindText("Default prize") && FindText("Big HD"));
     ASSERT_EQ(Cells().size(), 2U);
     EXPECT_EQ(Cells()[0]->getContentSize().width, 192);
-    EXPECT_EQ(Find<LobbyGameMenu>()->GetUninstallGameNum(), 1U);
+    EXPECT_EQ(The<LobbyGameMenu>().GetUninstallGameNum(), 1U);
     for (const std::string badge : {"Prize", "HD", "Uninstall"})
         EXPECT_TRUE(FindPicture("CommonUI_LobbyGame_" + badge + ".png")) << badge;
     for (const std::string frame : {"01", "02", "01"})
@@ -97,7 +97,7 @@ TEST_F(MoreGames, ListsTheOtherGamesOfThisPlatformWithTheirBadges)
 TEST_F(MoreGames, ADragTurnsThePageAndThePosterLeadsBack)
 {
     EnterLobby();
-    const Engine::Rect icon = FindText("Lobby")->getWorldBoundingBox();
+    const Engine::Rect icon = TheText("Lobby").getWorldBoundingBox();
     OpenByIcon("Lobby");
     EXPECT_FALSE(FindText("Blitz 快棋"));
     Drag({800, 120}, {200, 120});
@@ -107,7 +107,7 @@ TEST_F(MoreGames, ADragTurnsThePageAndThePosterLeadsBack)
 
     Tap(FindPicture("Logo_en.png"));
     EXPECT_FALSE(IsMenuShown());
-    EXPECT_EQ(FindText("Lobby")->getWorldBoundingBox(), icon);
+    EXPECT_EQ(TheText("Lobby").getWorldBoundingBox(), icon);
     OpenByIcon("NEWS");
     EXPECT_TRUE(IsNewsShown());
 }

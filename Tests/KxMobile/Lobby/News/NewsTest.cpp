@@ -88,7 +88,7 @@ TEST_F(NewsPanel, TabsExchangeTheLinesThePictureAndTheButtons)
 
     Tap(FindText("Poster"));
     EXPECT_FALSE(FindText("only"));
-    EXPECT_TRUE(StepUntil([this] { return std::lround(Find<WebSprite>()->getBoundingBox().size.width) == 915; }));
+    EXPECT_TRUE(StepUntil([this] { return std::lround(The<WebSprite>().getBoundingBox().size.width) == 915; }));
     EXPECT_EQ(WebRequests(std::string(NewsPages::FOLDER) + "c.png").size(), 1U);
 }
 
@@ -99,7 +99,7 @@ TEST_F(NewsPanel, NamesInTheFileAreNeitherFormatsNorPaths)
 
     EXPECT_TRUE(FindText("%n%s"));
     EXPECT_TRUE(WebRequests(std::string(NewsPages::FOLDER) + "*").back().target.ends_with("/..%2F..%2F%25n%25s.png"));
-    EXPECT_GT(Find<WebSprite>()->getContentSize().width, 0);
+    EXPECT_GT(The<WebSprite>().getContentSize().width, 0);
     for (const auto& file : std::filesystem::recursive_directory_iterator(DataFolder()))
         EXPECT_TRUE(file.path().extension() != ".png" || file.path().parent_path() == shell.CacheFolder()) << file;
 }

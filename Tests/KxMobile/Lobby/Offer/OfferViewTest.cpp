@@ -84,7 +84,7 @@ TEST_F(TimedOffer, OpensOnceByItselfCountsDownAndIsBought)
     Close();
     EXPECT_TRUE(StepUntil([this] { return FindText("01 : 26 ") != nullptr; }, 2));
 
-    Find<CommonStageMenu>()->ShowStageMenu();
+    The<CommonStageMenu>().ShowStageMenu();
     StepSeconds(1);
     EXPECT_FALSE(IsPageShown()) << "a new view of the same offer";
 
@@ -123,7 +123,7 @@ TEST_F(TimedOffer, ClosedBeforeItHasAppearedStaysClosed)
 {
     portalSettings.handsForOffer = 0;
     EnterLobby();
-    ASSERT_TRUE(StepUntil([this] { return Find<DepositFavorView>()->IsObjectShow(); }, 2));
+    ASSERT_TRUE(StepUntil([this] { return The<DepositFavorView>().IsObjectShow(); }, 2));
     ASSERT_FALSE(IsPageShown());
     PressBackKey();
     StepSeconds(1);
@@ -161,8 +161,8 @@ TEST_P(OfferScreens, KeepTheTotalClearOfThePrice)
     EnterWithOffer(300);
     StepSeconds(0.6);
     SaveScreenshot(name + "page");
-    EXPECT_LT(FindText("72000")->getWorldBoundingBox().getMaxX(),
-              FindPicture("Sale_Lumcoin.png")->getWorldBoundingBox().getMinX());
+    EXPECT_LT(TheText("72000").getWorldBoundingBox().getMaxX(),
+              ThePicture("Sale_Lumcoin.png").getWorldBoundingBox().getMinX());
     Close();
     StepSeconds(0.4);
     SaveScreenshot(name + "tab");

@@ -19,7 +19,7 @@ protected:
         return *layer->add(RankingChartView::Create(gameKind));
     }
 
-    float ScreenX(const std::string& text) const { return FindText(text)->getWorldBoundingBox().getMidX(); }
+    float ScreenX(const std::string& text) const { return TheText(text).getWorldBoundingBox().getMidX(); }
 
     Engine::Node* layer = nullptr;
 };

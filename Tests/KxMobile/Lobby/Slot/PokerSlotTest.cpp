@@ -113,7 +113,7 @@ TEST_F(SlotMachine, ShowsOnlyOnceItsStakeIsOfferedAndKeepsItForTheNextTable)
     EXPECT_EQ(Reels(), (std::vector{3, 3, 3}));
     Push(PokerSlotCommand::JACKPOTS, Kx2::PokerSlotJP{{4, 1}, {7, 12000}});
     StepSeconds(6);
-    EXPECT_NEAR(static_cast<double>(Find<RollNumber>()->GetValue()), 6600, 20);
+    EXPECT_NEAR(static_cast<double>(The<RollNumber>().GetValue()), 6600, 20);
 
     Push(PokerSlotCommand::SETTINGS, Kx2::PokerSlotPlayerSlotSetting{});
     slot->removeFromParent();

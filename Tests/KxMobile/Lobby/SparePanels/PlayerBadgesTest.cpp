@@ -82,12 +82,12 @@ TEST_F(PlayerBadges, TheBadgeShowsANameOrAPictureAndTheTitleItsKind)
 
     menu.SetTitleName("Champion", 1, "");
     ASSERT_TRUE(FindText("Champion"));
-    EXPECT_EQ(FindText("Champion")->getColor(), (Engine::Color3{0, 255, 0}));
+    EXPECT_EQ(TheText("Champion").getColor(), (Engine::Color3{0, 255, 0}));
     EXPECT_EQ(OutlineOf("Champion"), (Engine::Color3{0, 0, 0}));
     menu.SetTitleName("Champion", 3, "");
-    EXPECT_EQ(FindText("Champion")->getColor(), (Engine::Color3{255, 255, 0}));
+    EXPECT_EQ(TheText("Champion").getColor(), (Engine::Color3{255, 255, 0}));
     menu.SetTitleName("", 2, "");
-    EXPECT_EQ(FindText("Champion")->getColor(), (Engine::Color3{255, 255, 0}));
+    EXPECT_EQ(TheText("Champion").getColor(), (Engine::Color3{255, 255, 0}));
 }
 
 TEST_F(PlayerBadges, DiamondsShowOnlyInTheDiamondModeAndATextureReplacesTheAvatar)
@@ -101,6 +101,7 @@ TEST_F(PlayerBadges, DiamondsShowOnlyInTheDiamondModeAndATextureReplacesTheAvata
     SaveScreenshot("player_diamonds");
 
     const auto texture = Engine::Texture::createWithFile("FriendsList_IconDef.jpg");
+    ASSERT_NE(texture, nullptr) << "FriendsList_IconDef.jpg is missing";
     menu.UpdateUserImage(texture);
     EXPECT_EQ(menu.GetUserImage()->getTexture(), texture.get());
     EXPECT_EQ(menu.GetUserImage()->getContentSize(), texture->getContentSize());

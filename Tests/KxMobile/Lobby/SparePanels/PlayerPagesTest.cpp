@@ -22,7 +22,7 @@ class PlayerPages : public Testing::GameFixture, public RecordPageDelegate
 protected:
     void ShowRecordPage() override { ++recordsShown; }
 
-    CommonStageMenu& Bar() const { return *Find<CommonStageMenu>(); }
+    CommonStageMenu& Bar() const { return The<CommonStageMenu>(); }
 
     /// The lobby asks for neither page, so the test does.
     void OpenByIcon(const std::string& picture)
@@ -53,7 +53,7 @@ protected:
     /// Before it is scaled, which tells the pictures apart.
     float PictureWidthOf(const std::string& name) const
     {
-        return FindText(name)->getParent()->getChildByTag(128)->getContentSize().width;
+        return TheText(name).getParent()->getChildByTag(128)->getContentSize().width;
     }
 
     int recordsShown = 0;
@@ -70,7 +70,7 @@ TEST_F(PlayerPages, FriendsAreRankedAndScrollAndTheLobbyComesBack)
     SaveScreenshot("friends");
 
     const auto rowHas = [this](const std::string& name, const std::string& text) {
-        const Engine::Node* row = FindText(name) ? FindText(name)->getParent() : nullptr;
+        const Engine::Node* row = FindText(name) ? TheText(name).getParent() : nullptr;
         return !FindAll([&](Engine::Node& node) {
                     const auto* label = dynamic_cast<Engine::TextHolder*>(&node);
                     return label && node.getParent() == row && label->getString() == text;

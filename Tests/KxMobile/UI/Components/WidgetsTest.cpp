@@ -73,7 +73,7 @@ TEST_F(Widgets, ATextButtonBrightensWhenPressedAndGreysWhenDisabled)
     Release(besideText);
     item->setEnabled(false);
     EXPECT_EQ(PixelAt(besideText), (Color4{36, 36, 36, 255}));
-    EXPECT_EQ(FindText("Go")->getChildrenCount(), 0U);
+    EXPECT_EQ(TheText("Go").getChildrenCount(), 0U);
     EXPECT_EQ(taps, 1);
 }
 

@@ -24,7 +24,7 @@ protected:
         SeatCallingBots({1});
         Sit();
         ASSERT_TRUE(AwaitMyTurn());
-        Find<RankingPanel>()->OnLeaveGame();
+        The<RankingPanel>().OnLeaveGame();
 
         UserApplication& hub = UserApplication::sharedUserApplication();
         model = hub.GetGameClient(UserApplication::GAME_SLOT)->RequireRankingModel();
@@ -90,11 +90,11 @@ TEST_F(PokerRanking, FollowsAMonsterFromFullLifeToTheCountDown)
     ASSERT_NO_FATAL_FAILURE(SitWith(MONSTER));
     EXPECT_FALSE(panel->SetMoney(&Scene(), 0));
     EXPECT_TRUE(FindText("0 coins"));
-    EXPECT_EQ(FindPicture(PIC_LIFE_BAR)->getContentSize().width, 388);
+    EXPECT_EQ(ThePicture(PIC_LIFE_BAR).getContentSize().width, 388);
 
     Score(MONSTER, 250);
     Digest();
-    EXPECT_EQ(FindPicture(PIC_LIFE_BAR)->getContentSize().width, 291);
+    EXPECT_EQ(ThePicture(PIC_LIFE_BAR).getContentSize().width, 291);
     EXPECT_TRUE(panel->SetMoney(&Scene(), 0));
     for (const char* text : {"125 coins", "237 coins"})
     {
