@@ -86,7 +86,14 @@ void GameFixture::Launch()
     deployment.verifyPort1 = ports.verify;
     deployment.verifyPort2 = ports.verify2;
     deployment.UseWebHost(Endpoint(ports.web));
-    deployment.artFolder = m_textOverrides.empty() ? ART_FOLDER : ArtWithOverriddenTexts();
+    if (m_withoutArt)
+    {
+        const std::filesystem::path empty = Folder() / "no-art";
+        std::filesystem::create_directories(empty);
+        deployment.artFolder = empty.string();
+    }
+    else
+        deployment.artFolder = m_textOverrides.empty() ? ART_FOLDER : ArtWithOverriddenTexts();
     deployment.dataFolder = m_dataFolder;
 
     Engine::Director::getInstance().reset();
@@ -138,7 +145,7 @@ void GameFixture::ReachLoginScreen()
 void GameFixture::SubmitLogin(const std::string& account, const std::string& password)
 {
     ASSERT_NO_FATAL_FAILURE(ReachLoginScreen());
-    const LoginView& view = *Find<LoginView>();
+    const LoginView& view = The<LoginView>();
     Type(view.GetAccountTextField(), account);
     Type(view.GetPasswordTextField(), password);
     Tap(view.GetLoginButton());
@@ -195,6 +202,8 @@ void GameFixture::Quit()
 
     // A test may well make the portal send a malformed document.
     AllowMissing("a web answer");
+    if (m_withoutArt)
+        return;
     for (const std::string& line : MissingAssets())
     {
         const auto names = [&line](const std::string& name) { return line.find(name) != std::string::npos; };

@@ -113,6 +113,9 @@ public:
     void AllowMissing(const std::string& name) { m_allowedMissing.push_back(name); }
     /// Gives the English string table this text for the key, as a table that ships with the game might. Before Launch.
     void OverrideText(const std::string& key, const std::string& text) { m_textOverrides[key] = text; }
+    /// Gives the game an empty art folder: no picture, sound, bitmap font or string table of its own. What is missing
+    /// then fails no test. Before Launch.
+    void LeaveOutTheArt() { m_withoutArt = true; }
 
 private:
     std::filesystem::path m_dataFolder;
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<GameShellDelegate> m_delegate;
     std::vector<std::string> m_allowedMissing;
     std::map<std::string, std::string> m_textOverrides;
+    bool m_withoutArt = false;
     std::uint64_t m_portalFrames = 0;
     int m_framesSinceSettling = 0;
     int m_framesSinceTraffic = 0;
