@@ -6,12 +6,17 @@
 #include "KxMobile/Platform/Settings/UserPreferences.h"
 #include "Tests/Support/Table/TableFixture.h"
 
+#include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <linux/capability.h>
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace
@@ -111,47 +116,41 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
-/// The data folder and everything in it can be read but not written, until the end of the scope. Root writes
-/// anywhere, so a process running as root hands the folder to an unprivileged user and acts as that user for the
-/// scope; the saved user id is the way back.
+/// The data folder and everything in it can be read but not written, until the end of the scope; nothing else
+/// changes. Its write bits are taken away, and a process that may write past them, as root may, gives up that one
+/// right for the scope. Rights belong to each thread, and a new thread starts with its maker's: the calling thread and
+/// the game's threads, which Launch starts within the scope, lose it; the portal's thread, already running, keeps it,
+/// and never touches the data folder. Reading and searching stay allowed everywhere, so the game keeps its art and
+/// string tables wherever the build lies and whoever runs it.
 class ReadOnlyFolder
 {
 public:
-    /// `outer` is the temporary folder that holds `folder`, which that user must be able to pass through; since only
-    /// the user id changes, the group's rights count there too.
-    ReadOnlyFolder(std::filesystem::path folder, std::filesystem::path outer)
-        : m_folder(std::move(folder)), m_outer(std::move(outer)), m_asRoot(geteuid() == 0)
+    explicit ReadOnlyFolder(std::filesystem::path folder) : m_folder(std::move(folder))
     {
-        m_outerMode = ModeOf(m_outer);
-        chmod(m_outer.c_str(), m_outerMode | S_IXGRP | S_IXOTH);
         ForEachEntry([this](const std::filesystem::path& path) {
             const mode_t mode = ModeOf(path);
             m_modes[path] = mode;
-            if (m_asRoot && chown(path.c_str(), NOBODY, NOBODY) != 0)
-                ADD_FAILURE() << "Cannot hand " << path << " over";
             chmod(path.c_str(), mode & ~(S_IWUSR | S_IWGRP | S_IWOTH));
         });
-        if (m_asRoot && seteuid(NOBODY) != 0)
-            ADD_FAILURE() << "Cannot give up root";
+        m_overrideDropped = DropWriteOverride();
+        if (IsWritable())
+            ADD_FAILURE() << "The data folder can still be written";
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
     ~ReadOnlyFolder()
     {
-        if (m_asRoot && seteuid(0) != 0)
-            ADD_FAILURE() << "Cannot become root again";
+        if (m_overrideDropped && !SetEffective(m_capabilities))
+            ADD_FAILURE() << "Cannot take the right to write past permissions back: " << std::strerror(errno);
         for (const auto& [path, mode] : m_modes)
-        {
-            if (m_asRoot && chown(path.c_str(), 0, 0) != 0)
-                ADD_FAILURE() << "Cannot take " << path << " back";
             chmod(path.c_str(), mode);
-        }
-        chmod(m_outer.c_str(), m_outerMode);
     }
 
 private:
-    /// The conventional unprivileged user.
-    static constexpr uid_t NOBODY = 65534;
+    static constexpr std::uint32_t WRITE_OVERRIDE = CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    static_assert(CAP_TO_INDEX(CAP_DAC_OVERRIDE) == 0);
+
+    using Capabilities = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
 
     static mode_t ModeOf(const std::filesystem::path& path)
     {
@@ -162,6 +161,46 @@ private:
         return status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
     }
 
+    /// For the calling thread only.
+    static bool SetEffective(Capabilities capabilities)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return syscall(SYS_capset, &header, capabilities.data()) == 0;
+    }
+
+    /// Whether the right was held and is now given up; a process that does not hold it has nothing to give up.
+    bool DropWriteOverride()
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &header, m_capabilities.data()) != 0)
+        {
+            ADD_FAILURE() << "Cannot read the capabilities: " << std::strerror(errno);
+            return false;
+        }
+        if ((m_capabilities[0].effective & WRITE_OVERRIDE) == 0)
+            return false;
+        Capabilities reduced = m_capabilities;
+        reduced[0].effective &= ~WRITE_OVERRIDE;
+        if (!SetEffective(reduced))
+        {
+            ADD_FAILURE() << "Cannot give up the right to write past permissions: " << std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+
+    /// Tried, rather than judged from the modes, since the rights of the process count as well.
+    [[nodiscard]] bool IsWritable() const
+    {
+        std::string probe = (m_folder / ".probe-XXXXXX").string();
+        const int descriptor = mkstemp(probe.data());
+        if (descriptor < 0)
+            return false;
+        close(descriptor);
+        unlink(probe.c_str());
+        return true;
+    }
+
     void ForEachEntry(const std::function<void(const std::filesystem::path&)>& visit) const
     {
         visit(m_folder);
@@ -170,10 +209,9 @@ private:
     }
 
     std::filesystem::path m_folder;
-    std::filesystem::path m_outer;
-    bool m_asRoot;
-    mode_t m_outerMode = 0;
     std::map<std::filesystem::path, mode_t> m_modes;
+    Capabilities m_capabilities{};
+    bool m_overrideDropped = false;
 };
 
 TEST_F(PlayerData, ThatIsFullLosesNoSettingAndStopsNothing)
@@ -190,7 +228,7 @@ TEST_F(PlayerData, ThatIsReadOnlyLosesNoSettingAndStopsNothing)
 {
     StoreSettings();
     {
-        const ReadOnlyFolder readOnly(DataFolder(), Folder());
+        const ReadOnlyFolder readOnly(DataFolder());
         PlayWhileNothingCanBeWritten();
     }
     ExpectNothingLostOnceWritable();
