@@ -2,7 +2,6 @@
 #include "Kit/Feature.h"
 
 #include <algorithm>
-#include <future>
 #include <iostream>
 #include <stdexcept>
 
@@ -28,16 +27,13 @@ std::vector<Art::Feature> ChooseFeatures(const std::vector<std::string>& names)
 void Generate(const std::string& folder, const std::vector<Art::Feature>& features)
 {
     Art::Output output(folder);
-    std::vector<std::future<void>> jobs;
+    // One feature after another: the font libraries' caches are not safe to share between threads, and an abort in
+    // them would fail the build now and then.
     for (const auto& feature : features)
     {
-        jobs.push_back(std::async(std::launch::async, [&] {
-            Art::Catalog catalog(output, feature.Name());
-            feature.AddTo(catalog);
-        }));
+        Art::Catalog catalog(output, feature.Name());
+        feature.AddTo(catalog);
     }
-    for (auto& job : jobs)
-        job.get();
     output.WriteStringTables();
 }
 } // namespace

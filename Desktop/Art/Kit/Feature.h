@@ -8,7 +8,7 @@ namespace Art
 class Catalog;
 
 /// One file's worth of art. Defining a Feature at namespace scope is all it takes to have it generated.
-/// Features run side by side, each on a thread of its own.
+/// Features run one after another.
 class Feature
 {
 public:
