@@ -17,7 +17,8 @@ class IUserClientCallbacks
 public:
     virtual ~IUserClientCallbacks() = default;
 
-    /// Socket thread. Gets the client's own decision on trying again, and may change it.
+    /// Socket thread. Gets the client's own decision on trying again, and may change it. GetAccessDenyReason already
+    /// names the refusal that follows if there is no retry, so whoever hears of the failure can say why.
     virtual void OnConnectFailed(bool& retry, unsigned& delayMs) = 0;
     /// Worker thread. The client has ended; GetAccessDenyReason says why.
     virtual void OnAccessDenied() = 0;

@@ -256,8 +256,14 @@ void UserConnection::StepBaseCheckReconnect()
 {
     Trace::Warn(__func__, "Connect to Base failed",
                 {Vaskor::Sprintf("  ip: %s", m_base->GetConnectParameters().endpoint)});
+    // A listener that gives up may tell its own thread at once that connecting failed, and that thread then asks
+    // why: the refusal that giving up leads to must already be in place. A retry takes it back.
+    const AccessDenyReason unrefused = m_denyReason.exchange(AccessDenyReason::NO_BASE);
     if (DecideRetry())
+    {
+        m_denyReason = unrefused;
         m_state = BASE_WAIT_RECONNECT;
+    }
     else
         FinishDenied(AccessDenyReason::NO_BASE);
 }

@@ -39,7 +39,7 @@ public:
         virtual ~Listener() = default;
         /// A throw closes the base link.
         virtual void OnBaseCommand(const Command& command) = 0;
-        /// A throw means no retry.
+        /// A throw means no retry. The deny reason already names the refusal that follows if there is none.
         virtual void OnConnectFailed(bool& retry, unsigned& delayMs) = 0;
         /// A throw ends the session.
         virtual void OnConnected() = 0;

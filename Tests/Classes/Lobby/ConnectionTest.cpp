@@ -45,11 +45,17 @@ TEST_F(LobbyConnection, ARefusedOrUnreachablePortalLeadsBackToTheLogin)
     EnterLobby();
 }
 
-TEST_F(LobbyConnection, APortalThatNeverAnswersIsGivenUp)
+TEST_F(LobbyConnection, ARegistrationThatIsNeverAnsweredIsGivenUp)
 {
+    // The registration waits 10 s for its answer; this leaves room for the hops before it, and ends well before the
+    // lobby's own 30 s could be what gives up.
+    constexpr double REGISTRATION_LIMIT_SECONDS = 15;
+    UserPreferences::Instance().SetAutoLoginBlocked(false);
     GetPortal().Ignore(Door::BASE, Kx2::U2B::REGISTER);
     GoToLobby();
-    ExpectOneBoxOnTheLoginStage(31);
+    EXPECT_EQ(ExpectOneBoxOnTheLoginStage(REGISTRATION_LIMIT_SECONDS),
+              SystemMessage::GetAccessDenyReason(Kx2::AccessDenyReason::BASE_CLOSED_WHILE_REGISTERING));
+    EXPECT_TRUE(UserPreferences::Instance().IsAutoLoginBlocked());
 }
 
 TEST_F(LobbyConnection, APortalThatFallsSilentDuringAJoinIsGivenUp)

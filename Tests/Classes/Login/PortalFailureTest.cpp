@@ -4,6 +4,7 @@
 
 using namespace KxMobile;
 using Portal::Cut;
+using Portal::Door;
 using Testing::RawServer;
 
 namespace
@@ -38,14 +39,32 @@ TEST_F(FailingPortal, ALinkLostInTheLobbyIsExplainedBeforeTheGameSignsInAgain)
     EXPECT_TRUE(ReachesLobby());
 }
 
+using Reason = Kx2::AccessDenyReason;
+
+/// A failure of the account hop is the login screen's own, and always reads the same.
+constexpr Reason ACCOUNT_FAILED = Reason::CONNECTION_FAILED;
+/// The lobby was refused nothing: a link failed to open or closed before the transfer ended, or the lobby gave up
+/// waiting after 30 s.
+constexpr Reason NOTHING = Reason::NONE;
+constexpr Reason NO_BASE = Reason::NO_BASE;
+/// The base link closed, or the registration gave up after 10 s, before the player was registered.
+constexpr Reason CLOSED = Reason::BASE_CLOSED_WHILE_REGISTERING;
+
 struct Failure
 {
     const char* name;
-    Portal::Door door;
-    /// How many frames the hop takes.
-    unsigned frames;
+    Door door;
     Cut cut;
+    /// Why the box says the sign-in failed, for a cut in place of each frame of the hop in turn, from the first.
+    std::vector<Reason> reasons;
 };
+
+/// The reasons for the first frames, then `count` more frames for this one.
+std::vector<Reason> Then(std::vector<Reason> reasons, std::size_t count, Reason reason)
+{
+    reasons.insert(reasons.end(), count, reason);
+    return reasons;
+}
 
 void PrintTo(const Failure& failure, std::ostream* out)
 {
@@ -81,31 +100,41 @@ protected:
     }
 };
 
-TEST_P(DyingPortal, AtAnyStepGivesOneBoxAndAButtonThatWorks)
+TEST_P(DyingPortal, AtAnyStepGivesOneBoxThatSaysWhyAndAButtonThatWorks)
 {
     const Failure& failure = GetParam();
-    for (unsigned frame = 1; frame <= failure.frames; ++frame)
+    for (unsigned frame = 1; frame <= failure.reasons.size(); ++frame)
     {
         SCOPED_TRACE(frame);
+        UserPreferences::Instance().SetAutoLoginBlocked(false);
         GetPortal().CutAt(failure.door, frame, failure.cut);
         ASSERT_NO_FATAL_FAILURE(Submit());
         ASSERT_TRUE(StepUntil([&] { return !GetPortal().IsCutPending(failure.door); }));
         ASSERT_TRUE(WaitOutTheFailure());
-        ExpectOneBox(failure.door == Door::ACCOUNT ? TextOf(Reason::CONNECTION_FAILED) : Box()->GetText());
+        // Once the lobby could not connect, the login screen waits for the player instead of signing in by itself.
+        if (failure.door != Door::ACCOUNT)
+            EXPECT_TRUE(UserPreferences::Instance().IsAutoLoginBlocked());
+        ExpectOneBox(TextOf(failure.reasons[frame - 1]));
     }
     Submit();
     EXPECT_TRUE(ReachesLobby());
 }
 
-INSTANTIATE_TEST_SUITE_P(, DyingPortal,
-                         testing::Values(Failure{"AccountCloses", Portal::Door::ACCOUNT, 7, Cut::CLOSE},
-                                         Failure{"AccountResets", Portal::Door::ACCOUNT, 7, Cut::RESET},
-                                         Failure{"AccountStalls", Portal::Door::ACCOUNT, 7, Cut::STALL},
-                                         Failure{"LoginCloses", Portal::Door::LOGIN, 6, Cut::CLOSE},
-                                         Failure{"LoginStalls", Portal::Door::LOGIN, 6, Cut::STALL},
-                                         Failure{"BaseResets", Portal::Door::BASE, 9, Cut::RESET},
-                                         Failure{"BaseStalls", Portal::Door::BASE, 9, Cut::STALL}),
-                         [](const auto& info) { return info.param.name; });
+// The login hop's frames: the link's opening three, the transfer request, the base's address, the transfer's end.
+// The base hop's: the link's opening three, the registration, four service states, the user information.
+// A stall before a link has opened, in its first two frames, is ended by the lobby's own 30 s alone; a later one by the
+// transfer's 5 s or the registration's 10 s.
+INSTANTIATE_TEST_SUITE_P(
+    , DyingPortal,
+    testing::Values(
+        Failure{"AccountCloses", Door::ACCOUNT, Cut::CLOSE, std::vector(7, ACCOUNT_FAILED)},
+        Failure{"AccountResets", Door::ACCOUNT, Cut::RESET, std::vector(7, ACCOUNT_FAILED)},
+        Failure{"AccountStalls", Door::ACCOUNT, Cut::STALL, std::vector(7, ACCOUNT_FAILED)},
+        Failure{"LoginCloses", Door::LOGIN, Cut::CLOSE, {NOTHING, NOTHING, NO_BASE, NO_BASE, NO_BASE, NOTHING}},
+        Failure{"LoginStalls", Door::LOGIN, Cut::STALL, {NOTHING, NOTHING, NO_BASE, NO_BASE, NO_BASE, CLOSED}},
+        Failure{"BaseResets", Door::BASE, Cut::RESET, Then({NO_BASE, NO_BASE}, 7, CLOSED)},
+        Failure{"BaseStalls", Door::BASE, Cut::STALL, Then({NOTHING, NOTHING}, 7, CLOSED)}),
+    [](const auto& info) { return info.param.name; });
 
 class AccountServer : public Testing::LoginFixture, protected LoginModelCallbacks
 {

@@ -126,8 +126,10 @@ TEST_F(Connection, ARetryWaitsForItsDelayAndCanSucceed)
 TEST_F(Connection, ADeadBaseEndsWithNoBase)
 {
     portal.SetOpen(Door::BASE, false);
+    // Whoever hears that connecting failed may ask why at once, before the client has gone on to the refusal.
+    events.AskWhyOnGivingUp(*client);
     client->Connect(parameters);
-    EXPECT_EQ(events.Next(), "ConnectFailed");
+    EXPECT_EQ(events.Next(), "ConnectFailed 27");
     ExpectDenial(27);
 }
 

@@ -33,6 +33,16 @@ Kx2::CommandHandler ClientEvents::Handler(const std::string& name)
     };
 }
 
+void ClientEvents::OnConnectFailed(bool& retry, unsigned& /*delayMs*/)
+{
+    if (retry)
+        Add("Retry");
+    else if (const Kx2::IUserClient* client = m_askedWhy)
+        Add(Sprintf("ConnectFailed %d", static_cast<int>(client->GetAccessDenyReason())));
+    else
+        Add("ConnectFailed");
+}
+
 void ClientEvents::OnServiceEvent(std::shared_ptr<Kx2::ServiceEvent> event)
 {
     Add(Sprintf("Event %u of %u: %s", event->type, event->service, Hex(event->payload.GetBytes())));

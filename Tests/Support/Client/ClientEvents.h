@@ -4,6 +4,8 @@
 #include "Tests/Support/Portal/TestPortal.h"
 #include "Vaskor/Concurrent/ConcurrentDeque.h"
 
+#include <atomic>
+
 namespace Testing
 {
 
@@ -22,7 +24,11 @@ public:
     /// Notes each command as OnCommand does, under another name.
     [[nodiscard]] Kx2::CommandHandler Handler(const std::string& name);
 
-    void OnConnectFailed(bool& retry, unsigned&) override { Add(retry ? "Retry" : "ConnectFailed"); }
+    /// From now on a give-up line also says why the client will say it failed, as read while it is heard, as a lobby
+    /// would: "ConnectFailed 27". The client calls back only while alive.
+    void AskWhyOnGivingUp(const Kx2::IUserClient& client) { m_askedWhy = &client; }
+
+    void OnConnectFailed(bool& retry, unsigned&) override;
     void OnAccessDenied() override { Add("Denied"); }
     void OnConnected() override { Add("Connected"); }
     void OnDisconnected() override { Add("Disconnected"); }
@@ -42,6 +48,7 @@ public:
 
 private:
     Vaskor::ConcurrentDeque<std::string> m_lines;
+    std::atomic<const Kx2::IUserClient*> m_askedWhy = nullptr;
 };
 
 } // namespace Testing
