@@ -29,7 +29,7 @@ TEST_F(ActivityPanel, ClosedPanelLeavesBettingAloneAndAnOpenOneClosesOnlyOnATapB
     EXPECT_TRUE(IsIn(PlayStage::PLAY_SV_MY_TURN)) << "the tap that closes is not a bet";
 
     // A touch on the icon that the platform takes away must not go on shutting out others.
-    Press(Icon()->getWorldBoundingBox().getCenter());
+    Press(Shown(Icon(), "the activity icon").getWorldBoundingBox().getCenter());
     Engine::TouchDispatcher::getInstance().cancelAllTouches();
     Click(BUTTON_CALL);
     EXPECT_EQ(LastBet(), (PlayerBet{200, PlayerAction::CALL}));
